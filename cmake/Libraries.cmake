@@ -1,0 +1,18 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+find_package(Boost 1.81 REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# What liborvane uses behind its headers.
+pkg_check_modules(CoreLibraries REQUIRED IMPORTED_TARGET
+  freetype2
+  libarchive
+  libcrypto
+  libcurl
+  libutf8proc
+  re2
+  zlib
+)

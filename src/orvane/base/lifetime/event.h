@@ -1,0 +1,71 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "orvane/base/lifetime/delegate.h"
+
+namespace Orvane {
+
+namespace Detail {
+
+/// The listeners of an event, of any one signature. A list that a running call walks is never
+/// changed: the change is made to a copy.
+class ListenerList {
+public:
+    using Listeners = std::vector<std::shared_ptr<AnyCallable>>;
+
+    void Add(std::shared_ptr<AnyCallable> listener);
+    void Remove(const AnyCallable* listener);
+    void Clear() { listeners_.reset(); }
+    std::size_t liveCount() const;
+
+    /// `Args` must be the exact parameters of the listeners.
+    template <class... Args>
+    void Call(Args... args) const {
+        if (!listeners_) return;
+        const auto present = listeners_;
+        for (const auto& listener : *present) {
+            static_cast<Callable<void, Args...>&>(*listener).CallIfAlive(args...);
+        }
+    }
+
+private:
+    Listeners& Edit();
+
+    std::shared_ptr<Listeners> listeners_;
+};
+
+}  // namespace Detail
+
+/// The one multicast list. A call reaches the listeners present when it began, in the order added,
+/// and allocates nothing; a listener may change or destroy the event. An error ends the call.
+/// Listeners whose object is gone drop out by themselves. Not synchronised.
+template <class... Args>
+class Event {
+public:
+    using Listener = Delegate<void(Args...)>;
+
+    /// An empty delegate is ignored; one added twice is called twice.
+    void Add(const Listener& listener) { list_.Add(listener.callable()); }
+    void Add(const auto& object, auto function) { Add(Listener(object, std::move(function))); }
+
+    /// Takes out the equal listener that was added last.
+    void Remove(const Listener& listener) { list_.Remove(listener.callable().get()); }
+    void Remove(const auto& object, auto method) { Remove(Listener(object, method)); }
+
+    void Clear() { list_.Clear(); }
+
+    std::size_t size() const { return list_.liveCount(); }
+    bool empty() const { return size() == 0; }
+
+    void operator()(Detail::Passed<Args>... args) const {
+        list_.template Call<Detail::Passed<Args>...>(args...);
+    }
+
+private:
+    Detail::ListenerList list_;
+};
+
+}  // namespace Orvane
