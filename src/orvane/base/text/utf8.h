@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// UTF-8 text as characters and as 16-bit units. Nothing here fails: a byte that belongs to no
+/// character reads as `replacement`.
+namespace Orvane::Utf8 {
+
+inline constexpr char32_t replacement = U'\uFFFD';
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+/// Removes the first character from a text that is not empty.
+char32_t Take(std::string_view& text);
+void Append(std::string& text, char32_t character);
+
+std::u32string ToCharacters(std::string_view text);
+std::string FromCharacters(std::u32string_view characters);
+
+/// Half a surrogate pair is kept, in three bytes, so that any units survive the round trip.
+std::u16string ToUnits(std::string_view text);
+std::string FromUnits(std::u16string_view units);
+/// The length of the text where a rule counts 16-bit units.
+std::size_t CountUnits(std::string_view text);
+
+/// Valid UTF-8 from any bytes.
+std::string Repaired(std::string_view bytes);
+
+/// The text of a file or a response: UTF-8, or UTF-16 when a byte-order mark says so. The mark is
+/// removed.
+std::string FromFileBytes(std::string_view bytes);
+
+/// A decimal digit of any script.
+bool IsDigit(char32_t character);
+
+}  // namespace Orvane::Utf8
