@@ -1,13 +1,50 @@
 #include "orvane/base/text/format.h"
 
-#include <charconv>
-#include <iterator>
-
-#include <fmt/format.h>
+#include <cstdlib>
 
 #include "orvane/base/errors.h"
+#include "orvane/base/text/number_format.h"
+#include "orvane/base/text/parse.h"
+#include "orvane/base/text/strings.h"
+#include "orvane/base/text/utf8.h"
 
 namespace Orvane {
+namespace {
+
+/// Formats come from data too, which must not be able to ask for gigabytes of blanks.
+constexpr int maxWidth = 999'999;
+
+struct Placeholder {
+    std::size_t index;
+    /// Negative to align left.
+    int width;
+    std::string_view pattern;
+};
+
+/// Reads what stands between the braces.
+std::optional<Placeholder> ParsePlaceholder(std::string_view text) {
+    if (text.empty() || !Strings::IsDigit(text.front()) || Strings::Contains(text, "{")) return {};
+    const auto colon = text.find(':');
+    const auto head = text.substr(0, colon);
+    const auto comma = head.find(',');
+
+    const auto index = ParseNumber<std::size_t>(head.substr(0, comma));
+    const auto width = comma == head.npos ? 0 : ParseNumber<int>(head.substr(comma + 1));
+    if (!index || !width || *width > maxWidth || *width < -maxWidth) return {};
+    return Placeholder{*index, *width, colon == text.npos ? "" : text.substr(colon + 1)};
+}
+
+void Fill(std::string& out, const Placeholder& placeholder, const FormatArg& value) {
+    const auto start = out.size();
+    value.AppendTo(out, placeholder.pattern);
+    if (placeholder.width == 0) return;
+
+    const std::size_t width = std::abs(placeholder.width);
+    const auto length = Utf8::CountUnits(std::string_view(out).substr(start));
+    if (length < width) out.insert(placeholder.width > 0 ? start : out.size(), width - length, ' ');
+}
+
+}  // namespace
 
 void FormatArg::AppendTo(std::string& out, std::string_view pattern) const {
     std::visit(
@@ -16,8 +53,10 @@ void FormatArg::AppendTo(std::string& out, std::string_view pattern) const {
                 out += value.toText(value.object, pattern);
             } else if constexpr (std::same_as<T, bool>) {
                 out += value ? "True" : "False";
+            } else if constexpr (std::same_as<T, std::string_view> || std::same_as<T, char>) {
+                out += value;
             } else {
-                fmt::format_to(std::back_inserter(out), "{}", value);
+                AppendNumber(out, value, pattern);
             }
         },
         value_);
@@ -25,24 +64,28 @@ void FormatArg::AppendTo(std::string& out, std::string_view pattern) const {
 
 std::string FormatList(std::string_view format, std::span<const FormatArg> values) {
     std::string out;
-    for (std::size_t at = 0; at < format.size(); ++at) {
-        const char next = format[at];
-        if (next != '{' && next != '}') {
-            out += next;
-        } else if (at + 1 < format.size() && format[at + 1] == next) {
-            out += format[at++];
-        } else {
-            const auto end = format.find('}', at + 1);
-            std::size_t index = values.size();
-            if (next == '{' && end != format.npos) {
-                std::from_chars(&format[at + 1], &format[end], index);
-            }
-            if (index >= values.size()) throw FormatError("Bad format: " + std::string(format));
-            values[index].AppendTo(out);
-            at = end;
+    for (auto rest = format;;) {
+        const auto brace = rest.find_first_of("{}");
+        out += rest.substr(0, brace);
+        if (brace == rest.npos) return out;
+        rest.remove_prefix(brace);
+
+        if (rest.starts_with("{{") || rest.starts_with("}}")) {
+            out += rest.front();
+            rest.remove_prefix(2);
+            continue;
         }
+        const auto end = rest.find('}');
+        const auto placeholder =
+            end == 0 || end == rest.npos ? std::nullopt : ParsePlaceholder(rest.substr(1, end - 1));
+        if (!placeholder) throw FormatError(Format("The format \"{0}\" is malformed", format));
+        if (placeholder->index >= values.size()) {
+            throw FormatError(Format("The format \"{0}\" was given no value number {1}", format,
+                                     placeholder->index));
+        }
+        Fill(out, *placeholder, values[placeholder->index]);
+        rest.remove_prefix(end + 1);
     }
-    return out;
 }
 
 }  // namespace Orvane
