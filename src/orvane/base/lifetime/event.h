@@ -20,6 +20,10 @@ public:
     void Remove(const AnyCallable* listener);
     void Clear() { listeners_.reset(); }
     std::size_t liveCount() const;
+    bool hasLive() const {
+        return listeners_ && std::ranges::any_of(
+                                 *listeners_, [](const auto& one) { return one->tether.holds(); });
+    }
 
     /// `Args` must be the exact parameters of the listeners.
     template <class... Args>
@@ -58,7 +62,7 @@ public:
     void Clear() { list_.Clear(); }
 
     std::size_t size() const { return list_.liveCount(); }
-    bool empty() const { return size() == 0; }
+    bool empty() const { return !list_.hasLive(); }
 
     void operator()(Detail::Passed<Args>... args) const {
         list_.template Call<Detail::Passed<Args>...>(args...);

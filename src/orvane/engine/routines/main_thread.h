@@ -1,0 +1,15 @@
+#pragma once
+
+#include "orvane/base/lifetime/delegate.h"
+
+/// The way back from other threads.
+namespace Orvane::MainThread {
+
+/// From any thread. Actions run at the start of the next frame, in the order posted.
+void Post(Action<> action);
+
+// For the frame loop.
+void RunPosted();
+void DropPosted();
+
+}  // namespace Orvane::MainThread

@@ -1,0 +1,15 @@
+#include "orvane/engine/routines/routine.h"
+
+namespace Orvane {
+
+void Routine::NestedAwaiter::await_suspend(std::coroutine_handle<>) {
+    frame.isPlain = false;
+    frame.child = &nested.coroutine_.promise();
+}
+
+void Routine::NestedAwaiter::await_resume() const {
+    if (!nested.coroutine_) return;
+    if (const auto& error = nested.coroutine_.promise().error) std::rethrow_exception(error);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <stop_token>
+#include <type_traits>
+
+#include "orvane/base/lifetime/delegate.h"
+#include "orvane/engine/routines/main_thread.h"
+#include "orvane/engine/routines/task.h"
+
+/// The pool of worker threads. What runs on them must not touch the scene.
+namespace Orvane::Workers {
+
+/// From any thread; nobody waits for it. An error is logged.
+void Post(Action<> work);
+
+/// Waits for all work that was posted. The pool starts anew when it is needed again.
+void Join();
+
+/// Runs `work` on a worker, and completes on the main thread with its result or its error; with a
+/// CancelledError, and without running it, when `token` is stopped before its turn.
+/// Call it on the main thread.
+template <class Work, class Result = std::invoke_result_t<Work&>>
+Task<Result> Run(Work work, std::stop_token token = {}) {
+    TaskSource<Result> source;
+    auto task = source.task();
+    // The source travels there and back by moves, so that only the main thread ever lets go of it.
+    Post([work = std::move(work), source = std::move(source), token]() mutable {
+        try {
+            ThrowIfCancelled(token);
+            if constexpr (std::is_void_v<Result>) {
+                work();
+                MainThread::Post([source = std::move(source)] { source.Complete(); });
+            } else {
+                auto result = work();
+                MainThread::Post(
+                    [source = std::move(source), result = std::move(result)]() mutable {
+                        source.Complete(std::move(result));
+                    });
+            }
+        } catch (...) {
+            MainThread::Post([source = std::move(source), error = std::current_exception()] {
+                source.Fail(error);
+            });
+        }
+    });
+    return task;
+}
+
+}  // namespace Orvane::Workers

@@ -1,0 +1,144 @@
+#include "orvane/engine/scene/world.h"
+
+#include <algorithm>
+
+#include "orvane/base/lifetime/immortal.h"
+
+namespace Orvane {
+
+World& World::Get() {
+    return Immortal<World>();
+}
+
+void World::DestroyScene(int scene) {
+    for (auto* root : RootsInOrder()) {
+        if (root->scene_ == scene) DestroyImmediately(root);
+    }
+}
+
+void World::DestroyScenes() {
+    for (auto* root : RootsInOrder()) {
+        if (root->scene_ != persistentScene) DestroyImmediately(root);
+    }
+}
+
+void World::DestroyAll() {
+    // The game's objects go before the managers that they use, and younger managers before older.
+    DestroyScenes();
+    while (!roots_.empty()) {
+        const auto roots = RootsInOrder();
+        std::for_each(roots.rbegin(), roots.rend(), DestroyImmediately);
+    }
+    DestroyMarked();
+}
+
+void World::RunStartHooks() {
+    // A hook may enable further components, which start in this same pass.
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        auto* component = unstarted_[i].get();
+        if (!component || !component->isLive_ || component->isStarted_) continue;
+        component->isStarted_ = true;
+        List(*component);
+        component->RunHook("OnStarted", [&] { component->OnStarted(); });
+    }
+    unstarted_.clear();
+}
+
+void World::DestroyMarked() {
+    for (std::size_t i = 0; i < marked_.size(); ++i) DestroyImmediately(marked_[i]);
+    marked_.clear();
+}
+
+void World::FreeDestroyed() {
+    DestroyMarked();
+    // One by one, since a destructor may destroy more.
+    while (!destroyed_.empty()) {
+        const auto object = std::move(destroyed_.back());
+        destroyed_.pop_back();
+    }
+}
+
+void World::RunFocusHooks(bool hasFocus) {
+    for (auto* component : LiveComponents()) {
+        if (!component->isLive_) continue;
+        component->RunHook("OnFocusChanged", [&] { component->OnFocusChanged(hasFocus); });
+    }
+}
+
+void World::RunPauseHooks(bool isPaused) {
+    for (auto* component : LiveComponents()) {
+        if (!component->isLive_) continue;
+        component->RunHook("OnPauseChanged", [&] { component->OnPauseChanged(isPaused); });
+    }
+}
+
+void World::RunQuitHooks() {
+    for (auto* component : LiveComponents()) {
+        if (component->isLive_) component->RunHook("OnQuit", [&] { component->OnQuit(); });
+    }
+}
+
+void World::CloseGaps(Component::Hook hook) {
+    auto& list = lists_[hook];
+    if (!std::exchange(list.hasGaps, false)) return;
+    std::erase(list.components, nullptr);
+    for (std::uint32_t place = 0; auto* component : list.components) {
+        component->listPlaces_[hook] = place++;
+    }
+}
+
+void World::List(Component& component) {
+    if (component.Has(Component::Start) && !component.isStarted_) {
+        unstarted_.emplace_back(component);
+        return;
+    }
+    component.isListed_ = true;
+    for (const auto hook : {Component::PhysicsStep, Component::Frame, Component::LateFrame}) {
+        if (!component.Has(hook)) continue;
+        auto& components = lists_[hook].components;
+        component.listPlaces_[hook] = static_cast<std::uint32_t>(components.size());
+        components.push_back(&component);
+    }
+}
+
+void World::Unlist(Component& component) {
+    component.isListed_ = false;
+    for (const auto hook : {Component::PhysicsStep, Component::Frame, Component::LateFrame}) {
+        if (!component.Has(hook)) continue;
+        lists_[hook].components[component.listPlaces_[hook]] = nullptr;
+        lists_[hook].hasGaps = true;
+    }
+}
+
+void World::AddRoot(SceneObject& object) {
+    object.scene_ = currentScene_;
+    object.rootOrder_ = rootsAdded_++;
+    object.rootPlace_ = roots_.size();
+    roots_.push_back(&object);
+}
+
+void World::RemoveRoot(SceneObject& object) {
+    roots_.back()->rootPlace_ = object.rootPlace_;
+    roots_[object.rootPlace_] = roots_.back();
+    roots_.pop_back();
+}
+
+std::vector<SceneObject*> World::RootsInOrder() const {
+    auto roots = roots_;
+    std::ranges::sort(roots, {}, &SceneObject::rootOrder_);
+    return roots;
+}
+
+std::vector<Component*> World::LiveComponents() const {
+    std::vector<Component*> live;
+    for (const auto* root : RootsInOrder()) {
+        root->VisitBranch(false, [&](const SceneObject& object) {
+            for (const auto& component : object.components()) {
+                if (component->isLive_) live.push_back(component.get());
+            }
+        });
+    }
+    return live;
+}
+
+}  // namespace Orvane

@@ -1,0 +1,163 @@
+// Runs under ThreadSanitizer.
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "orvane/engine/routines/workers.h"
+#include "orvane/engine/scene/scene_object.h"
+
+#include "support/frames.h"
+#include "support/log_capture.h"
+
+namespace Orvane {
+namespace {
+
+using namespace Testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<int> marks;
+
+void Mark() {
+    marks.push_back(Clock::frame());
+}
+
+Routine MarkEveryFrame() {
+    for (;;) {
+        Mark();
+        co_yield nextFrame;
+    }
+}
+
+Routine FailAfterAFrame() {
+    co_yield nextFrame;
+    throw Error("jammed");
+}
+
+Routine WaitInEveryWay() {
+    Mark();
+    co_yield WaitUntil([] { return true; });
+    co_yield Routine();
+    Mark();
+    co_yield WaitSeconds(1);
+    Mark();
+    try {
+        co_yield FailAfterAFrame();
+    } catch (const Error&) {
+        Mark();
+    }
+    co_yield Delay(0.5f);
+    Mark();
+    co_yield WaitUntil([]() -> bool { return Clock::frame() > 9 ? throw Error("stuck") : false; });
+    Mark();
+}
+
+TEST(Routine, WaitsAsAskedAndRaisesErrorsAtTheYield) {
+    const LogCapture log;
+    const auto handle = Scheduler::Start(WaitInEveryWay());
+    StepFrames(12, 0.25f);
+    // The delay's own routine is younger, so its end is seen a frame later.
+    EXPECT_THAT(marks, ElementsAre(0, 0, 4, 5, 8));
+    EXPECT_TRUE(handle.IsDone());
+    EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("WaitInEveryWay"), HasSubstr("stuck"))));
+}
+
+Routine HandOver(const RoutineHandle* own) {
+    co_yield nextFrame;
+    own->Kill();
+    Scheduler::Start(MarkEveryFrame());
+    co_yield WaitUntil([] { return true; });
+    ADD_FAILURE() << "went on after it was killed";
+}
+
+Routine Nest(Routine inner) {
+    co_yield std::move(inner);
+}
+
+TEST(Routine, MayKillItselfAndStartOthersWhichStepOncePerFrame) {
+    RoutineHandle handle;
+    Scheduler::Start(handle, Nest(HandOver(&handle)));
+    StepFrames(3);
+    EXPECT_THAT(marks, ElementsAre(1, 2, 3));
+}
+
+TEST(Routine, PausesInPlaceAndIsKilledByItsKeys) {
+    const auto handle = Scheduler::Start(MarkEveryFrame(), {.layer = 3, .tag = "a"});
+    StepFrames();
+    handle.SetPaused(true);
+    StepFrames(2);
+    handle.SetPaused(false);
+    Scheduler::KillAll({.layer = 3, .tag = "b"});
+    StepFrames();
+    Scheduler::KillAll({.tag = "a"});
+    StepFrames();
+    EXPECT_THAT(marks, ElementsAre(0, 1, 4));
+}
+
+struct Worker : Component {
+    Routine Loop() {
+        for (;; ++steps) co_yield nextFrame;
+    }
+    Task<int> Compute() {
+        co_await Delay(1);
+        co_return ++steps;
+    }
+    int steps = 0;
+};
+
+TEST(Routine, AMethodEndsWithItsObjectWhoeverStartedIt) {
+    auto& worker = SceneObject::Create("Worker").AddComponent<Worker>();
+    const auto direct = Scheduler::Start(worker.Loop());
+    const auto nested = Scheduler::Start(Nest(worker.Loop()));
+    const auto task = worker.Compute();
+    Destroy(worker);
+    StepFrames(3, 0.5f);
+    EXPECT_TRUE(direct.IsDone());
+    EXPECT_TRUE(nested.IsDone());
+    EXPECT_THROW(task.Get(), CancelledError);
+}
+
+Task<int> AddOnAWorker(std::thread::id main) {
+    const int sum =
+        co_await Workers::Run([main] { return std::this_thread::get_id() == main ? 0 : 2; });
+    try {
+        co_await Workers::Run([] { throw RangeError("far"); });
+    } catch (const RangeError&) {
+        co_return std::this_thread::get_id() == main ? sum + 1 : 0;
+    }
+    co_return 0;
+}
+
+TEST(Task, BringsAWorkersResultAndErrorBackToTheMainThread) {
+    const auto task = AddOnAWorker(std::this_thread::get_id());
+    ASSERT_TRUE(StepUntil([&] { return task.IsDone(); }));
+    EXPECT_EQ(task.Get(), 3);
+}
+
+Task<> HoldUntil(Task<> awaited, std::shared_ptr<int> held) {
+    co_await awaited;
+    throw Error("unseen");
+}
+
+TEST(Task, NeitherLeaksWhenAbandonedNorLosesAnError) {
+    const LogCapture log;
+    const auto held = std::make_shared<int>();
+    {
+        const TaskSource<> source;
+        HoldUntil(source.task(), held);
+        EXPECT_EQ(held.use_count(), 2);
+    }
+    EXPECT_EQ(held.use_count(), 1);
+
+    std::stop_source stop;
+    HoldUntil(Delay(5, stop.get_token()), held);
+    HoldUntil(Delay(0), held);
+    stop.request_stop();
+    StepFrames();
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("unseen")));
+}
+
+}  // namespace
+}  // namespace Orvane

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "orvane/engine/templates/scene_asset.h"
+
+#include "support/expect_error.h"
+#include "support/memory_assets.h"
+
+namespace Orvane {
+namespace {
+
+using Testing::MemoryAssets;
+
+struct Magazine {
+    int rounds = 6;
+    int spare = 2;
+    ORVANE_DESCRIBE(Magazine, (), (rounds, spare));
+};
+
+struct Turret : Component {
+    void OnCreated() override { sawItsMuzzle = muzzle && muzzle->name() == "Muzzle"; }
+
+    bool sawItsMuzzle = false;
+    Magazine magazine{9, 9};
+    std::shared_ptr<Magazine> reserve;
+    Handle<Transform> muzzle;
+    std::vector<Handle<Turret>> linked;
+    std::shared_ptr<TextAsset> manual;
+    ORVANE_DESCRIBE(Turret, (Component), (magazine, reserve, muzzle, linked, manual));
+};
+ORVANE_REGISTER(Turret);
+
+TEST(ObjectTemplate, EachCopyPointsIntoItselfAndSharesOnlyAssets) {
+    MemoryAssets assets;
+    assets.files["manual.txt"] = "Aim first.";
+    assets.files["Tower.prefab"] = R"({
+        "name": "Tower", "layer": "UI", "rect": {"sizeDelta": [40, 80]},
+        "components": {"Turret": {"magazine": {"rounds": 3}, "reserve": {}, "muzzle": "Top/Muzzle",
+                                  "linked": ["Top", "."], "manual": "manual.txt"}},
+        "children": [{"name": "Top", "active": false, "components": {"Turret": {"linked": [".."]}},
+                      "children": [{"name": "Muzzle", "transform": {"localPosition": [0, 1, 0]}}]}]
+    })";
+    const auto tower = assets.Load<ObjectTemplate>("Tower.prefab");
+    auto& first = *tower->Instantiate().GetComponent<Turret>();
+    auto& second = *tower->Instantiate().GetComponent<Turret>();
+
+    EXPECT_TRUE(second.sawItsMuzzle);
+    EXPECT_EQ(second.magazine.rounds, 3);
+    EXPECT_EQ(second.magazine.spare, 9);
+    EXPECT_EQ(second.linked[0]->linked[0], &second);
+    EXPECT_EQ(second.linked[1], &second);
+    EXPECT_FALSE(second.linked[0]->isLive());
+    EXPECT_EQ(second.linked[0]->sceneObject().rectTransform().size(), Vector2(100));
+    EXPECT_EQ(second.muzzle->localPosition().y, 1);
+    EXPECT_EQ(second.muzzle->sceneObject().layer(), Layers::ui);
+    EXPECT_NE(second.reserve, first.reserve);
+    EXPECT_EQ(second.manual, first.manual);
+    EXPECT_EQ(second.manual->text(), "Aim first.");
+}
+
+TEST(ObjectTemplate, AFaultNamesTheFileTheObjectAndTheField) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"("components": {"Catapult": {}})", "there is no component \"Catapult\""},
+        {R"("components": {"Turret": {"range": 1}})", "Turret: there is no field \"range\""},
+        {R"("components": {"Turret": {"muzzle": "Gone"}})", "Turret: muzzle: there is no object"},
+        {R"("components": {"Turret": {"linked": [".."]}})",
+         "Turret: linked: [0]: \"A\" has no Turret"},
+        {R"("components": {"Turret": {"manual": "x"}})", "Turret: manual: there is no asset x"},
+        {R"("transform": {"localScale": [1]})", "transform: localScale: expected an array of 3"},
+        {R"("layer": 32)", "there is no layer"},
+    };
+    for (const auto& [member, message] : cases) {
+        const auto json = R"({"name": "A", "children": [{"name": "B", )" + member + "}]}";
+        EXPECT_ERROR(MemoryAssets().Instantiate(json), FormatError,
+                     std::string("Test.prefab: A/B: ") + message);
+    }
+    EXPECT_FALSE(SceneObject::Find("A"));
+}
+
+TEST(SceneAsset, ASingleSceneReplacesAllButWhatIsKept) {
+    MemoryAssets assets;
+    assets.files["Fort.scene"] = R"({"layers": {"Walls": 8}, "objects": [
+        {"name": "Gun", "layer": "Walls", "components": {"Turret": {"muzzle": "Muzzle"}}},
+        {"name": "Muzzle"}]})";
+    assets.files["Rain.scene"] = R"({"objects": [{"name": "Rain"}]})";
+    const Handle old = &SceneObject::Create("Old");
+    const Handle kept = &SceneObject::Create("Kept");
+    kept->KeepAcrossScenes();
+
+    assets.Load<SceneAsset>("Fort.scene")->Load();
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(SceneObject::Find("Gun")->layer(), 8);
+
+    const auto rain = assets.Load<SceneAsset>("Rain.scene")->Load(SceneMode::Additive);
+    const Handle later = &SceneObject::Create("Later");
+    rain.Unload();
+    EXPECT_FALSE(SceneObject::Find("Rain"));
+    EXPECT_TRUE(later);
+    EXPECT_TRUE(SceneObject::Find("Gun")->GetComponent<Turret>()->sawItsMuzzle);
+}
+
+}  // namespace
+}  // namespace Orvane
