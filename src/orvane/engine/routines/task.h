@@ -121,6 +121,12 @@ public:
         void unhandled_exception() { this->core->error = std::current_exception(); }
     };
 
+    /// A task that is done, with T's default.
+    Task() : state_(std::make_shared<State>()) {
+        state_->result.emplace();
+        state_->isDone = true;
+    }
+
     bool IsDone() const { return state_->isDone; }
 
     /// Raises the task's error; and an InvalidOperationError before it is done.

@@ -1,0 +1,47 @@
+#include "orvane/core/threads/thread_manager.h"
+
+#include "orvane/core/logging/log_util.h"
+
+namespace Orvane::TreadKit {
+
+ORVANE_REGISTER(ThreadManager);
+
+Core::AsyncProcess ThreadManager::Init(Core::AsyncProcess process) {
+    // There is no culture to set: numbers and dates read and write one way on every thread.
+    process.SetCompelete(true);
+    return process;
+}
+
+std::shared_ptr<Thread> ThreadManager::Allocate(std::string_view threadName, Thread::Work action) {
+    auto& thread = threadPool_[std::string(threadName)];
+    if (!thread) thread = std::make_shared<Thread>(std::string(threadName), std::move(action));
+    return thread;
+}
+
+std::shared_ptr<Thread> ThreadManager::Allocate(Thread::Work action) {
+    return std::make_shared<Thread>("Unnamed", std::move(action));
+}
+
+std::shared_ptr<Thread> ThreadManager::GetThread(std::string_view threadName) const {
+    if (const auto* thread = threadPool_.Find(threadName)) return *thread;
+    Core::LogUtil::LogErrorFormat("ThreadSystem", "获取线程：{0} 失败", threadName);
+    return nullptr;
+}
+
+void ThreadManager::DisposeThread(std::string_view threadName) {
+    if (const auto thread = GetThread(threadName)) {
+        thread->Stop();
+        threadPool_.erase(threadName);
+    }
+}
+
+void ThreadManager::DisposeAllThread() {
+    for (const auto& [name, thread] : std::exchange(threadPool_, {})) thread->Stop();
+}
+
+void ThreadManager::DoActionInNewThread(Action<> action) {
+    // Joined here: it has nothing to wait for.
+    Allocate([&] { CallInMain(action); })->Start();
+}
+
+}  // namespace Orvane::TreadKit

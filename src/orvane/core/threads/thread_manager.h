@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "orvane/core/managers/scene_singleton.h"
+#include "orvane/core/threads/thread.h"
+#include "orvane/engine/routines/action_queue.h"
+
+namespace Orvane::TreadKit {
+
+namespace ThreadName {
+inline constexpr std::string_view ReciveThread = "ReciveThread";
+inline constexpr std::string_view HandMessageThread = "HandMessageThread";
+inline constexpr std::string_view UIThread = "UIThread";
+}  // namespace ThreadName
+
+/// Keeps threads by name, and runs on the main thread what they hand over.
+/// Main thread only, but for CallInMain once the manager exists.
+class ThreadManager : public Core::SceneSingleton<ThreadManager> {
+public:
+    using SceneSingleton::Init;
+    Core::AsyncProcess Init(Core::AsyncProcess process) override;
+    /// Stops and joins the pooled threads.
+    void Dispose() override { DisposeAllThread(); }
+
+    /// The pooled thread of that name; a new one, not started, runs `action`.
+    std::shared_ptr<Thread> Allocate(std::string_view threadName, Thread::Work action);
+    /// Not pooled and not started. It is stopped when its last holder lets go.
+    std::shared_ptr<Thread> Allocate(Thread::Work action);
+
+    /// Logs an error and gives null for a name that is not pooled.
+    std::shared_ptr<Thread> GetThread(std::string_view threadName) const;
+    void DisposeThread(std::string_view threadName);
+    void DisposeAllThread();
+
+    /// From any thread; the action runs at the next frame's drain.
+    void CallInMain(Action<> action) { waitForMain_.Push(std::move(action)); }
+    /// The new thread only hands the action back: it runs on the main thread.
+    void DoActionInNewThread(Action<> action);
+
+protected:
+    void OnFrame() override { waitForMain_.Drain("ThreadManager"); }
+
+private:
+    ActionQueue waitForMain_;
+    OrderedMap<std::string, std::shared_ptr<Thread>> threadPool_;
+};
+
+}  // namespace Orvane::TreadKit
