@@ -16,3 +16,6 @@ pkg_check_modules(CoreLibraries REQUIRED IMPORTED_TARGET
   re2
   zlib
 )
+
+# The local servers of the tests and the sample.
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
