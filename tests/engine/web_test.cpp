@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "orvane/engine/web/url.h"
+
 #include "support/frames.h"
 #include "support/http_server.h"
 #include "support/nginx.h"
@@ -40,11 +41,12 @@ TEST_F(WebTest, SendsWhatIsAskedAndAnswersOnTheMainThread) {
     const std::string body("a\0b", 3);
 
     std::thread::id answeredOn;
-    const auto transfer = Web::Send({.url = server.url("/a b?q=%26é"),
-                                     .method = "PUT",
-                                     .headers = {{"X-Name", "value"}},
-                                     .body = body},
-                                    [&](const WebResponse&) { answeredOn = std::this_thread::get_id(); });
+    const auto transfer =
+        Web::Send({.url = server.url("/a b?q=%26é"),
+                   .method = "PUT",
+                   .headers = {{"X-Name", "value"}},
+                   .body = body},
+                  [&](const WebResponse&) { answeredOn = std::this_thread::get_id(); });
     EXPECT_FALSE(transfer->IsDone());
     ASSERT_TRUE(StepUntil([&] { return transfer->IsDone(); }));
 
@@ -134,7 +136,8 @@ TEST_F(WebTest, ASinkLearnsWhereTheBodyBelongsAndNeverSeesAnErrorPage) {
 TEST_F(WebTest, AnErrorOfTheSinkEndsTheTransfer) {
     server.On("/file", {.body = "0123456789"});
     sink->refusesBlocks = true;
-    EXPECT_EQ(Web::SendAndWait({.url = server.url("/file"), .sink = sink}).error, "The disk is full");
+    EXPECT_EQ(Web::SendAndWait({.url = server.url("/file"), .sink = sink}).error,
+              "The disk is full");
     EXPECT_EQ(sink->ends, std::vector{WebOutcome::Rejected});
 }
 

@@ -50,7 +50,9 @@ void ApplyRange(const HttpCall& call, HttpReply& reply) {
 class HttpServer::Impl {
 public:
     Impl() {
-        const auto serve = [this](const auto& request, auto& response) { Serve(request, response); };
+        const auto serve = [this](const auto& request, auto& response) {
+            Serve(request, response);
+        };
         server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
         server.new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
         // An idle connection would hold a thread, and with it Stop, for seconds.

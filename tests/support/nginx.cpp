@@ -71,7 +71,8 @@ Nginx::Nginx(const std::string& folder, Scheme scheme, std::string_view directiv
     const auto tls = isSecure ? "ssl; ssl_certificate cert.pem; ssl_certificate_key key.pem" : "";
     // Otherwise the worker of a root process could not read the test's private folders.
     const auto user = geteuid() == 0 ? "user root;" : "";
-    const auto file = home_.Write("nginx.conf", Format(configuration, port_, tls, folder, directives, user));
+    const auto file =
+        home_.Write("nginx.conf", Format(configuration, port_, tls, folder, directives, user));
     const auto home = home_.path();
     const auto inherited = Format("NGINX={0};", listener);
     const char* environment[] = {inherited.c_str(), nullptr};
@@ -93,7 +94,8 @@ Nginx::~Nginx() {
 }
 
 std::string Nginx::url(std::string_view path) const {
-    return Format("{0}://127.0.0.1:{1}{2}", scheme_ == Scheme::Https ? "https" : "http", port_, path);
+    return Format("{0}://127.0.0.1:{1}{2}", scheme_ == Scheme::Https ? "https" : "http", port_,
+                  path);
 }
 
 }  // namespace Orvane::Testing

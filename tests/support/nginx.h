@@ -10,7 +10,8 @@
 namespace Orvane::Testing {
 
 /// An nginx that serves a folder on a free loopback port for as long as this object, or the thread
-/// that made it, lives. It can be asked at once. Benchmarks use it too, so it needs no test library.
+/// that made it, lives. It can be asked at once. Benchmarks use it too, so it needs no test
+/// library.
 class Nginx {
 public:
     /// Https serves under a certificate made on the spot, which nobody trusts.

@@ -126,7 +126,8 @@ void CurlTransfer::TakeHeaderLine(std::string_view line) {
     if (line.starts_with("HTTP/")) {
         response_.headers.clear();  // They were those of a redirect.
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-        response_.headers.emplace_back(line.substr(0, colon), Strings::Trim(line.substr(colon + 1)));
+        response_.headers.emplace_back(line.substr(0, colon),
+                                       Strings::Trim(line.substr(colon + 1)));
     }
 }
 
@@ -186,8 +187,9 @@ void CurlTransfer::Finish(CURLcode result) {
     } else if (rejection_) {
         Fail(WebOutcome::Rejected, *rejection_);
     } else if (result != CURLE_OK) {
-        Fail(result == CURLE_OPERATION_TIMEDOUT ? WebOutcome::TimedOut : WebOutcome::ConnectionError,
-             *errorText_ ? errorText_ : curl_easy_strerror(result));
+        Fail(
+            result == CURLE_OPERATION_TIMEDOUT ? WebOutcome::TimedOut : WebOutcome::ConnectionError,
+            *errorText_ ? errorText_ : curl_easy_strerror(result));
     } else if (!hasSuccessStatus()) {
         End(WebOutcome::HttpError, Format("The server answered with status {0}", response_.status));
     } else {

@@ -64,7 +64,8 @@ private:
             FinishCompleted();
             // Judged by the time before the work, so that a slow sink stalls nobody else.
             std::erase_if(running_, [&](auto& transfer) { return transfer->EndIfOver(before); });
-            curl_multi_poll(multi_, nullptr, 0, running_.empty() ? idleWaitMs : busyWaitMs, nullptr);
+            curl_multi_poll(multi_, nullptr, 0, running_.empty() ? idleWaitMs : busyWaitMs,
+                            nullptr);
         }
         Admit();
         for (auto& transfer : std::exchange(running_, {})) {
@@ -86,7 +87,8 @@ private:
     void FinishCompleted() {
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-            const auto found = std::ranges::find(running_, message->easy_handle, &CurlTransfer::easy);
+            const auto found =
+                std::ranges::find(running_, message->easy_handle, &CurlTransfer::easy);
             (*found)->Finish(message->data.result);
             running_.erase(found);
         }

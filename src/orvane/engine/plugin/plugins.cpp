@@ -1,0 +1,43 @@
+#include "orvane/engine/plugin/plugins.h"
+
+#include "orvane/base/lifetime/immortal.h"
+#include "orvane/engine/host/log.h"
+#include "orvane/engine/plugin/plugin_receiver.h"
+#include "orvane/engine/routines/main_thread.h"
+
+namespace Orvane::Plugins {
+namespace {
+
+struct State {
+    std::shared_ptr<PluginBridge> bridge;
+};
+
+void Deliver(const std::string& objectName, const std::string& method, const std::string& text) {
+    bool isHeard = false;
+    if (const auto* object = SceneObject::Find(objectName)) {
+        for (const auto* receiver : object->GetComponents<PluginReceiver>()) {
+            isHeard |= receiver->Receive(method, text);
+        }
+    }
+    if (!isHeard) throw MissingKeyError("Nothing receives it");
+}
+
+}  // namespace
+
+void SetBridge(std::shared_ptr<PluginBridge> bridge) {
+    Immortal<State>().bridge = std::move(bridge);
+}
+
+PluginBridge* bridge() {
+    return Immortal<State>().bridge.get();
+}
+
+void PostMessage(std::string objectName, std::string method, std::string text) {
+    MainThread::Post(
+        [objectName = std::move(objectName), method = std::move(method), text = std::move(text)] {
+            Log::Guarded(Format("The plug-in's message {0} to {1}", method, objectName),
+                         [&] { Deliver(objectName, method, text); });
+        });
+}
+
+}  // namespace Orvane::Plugins

@@ -1,0 +1,141 @@
+// Runs under ThreadSanitizer.
+#include "orvane/sdk/http/html_helper.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "orvane/base/text/strings.h"
+#include "orvane/sdk/http/thread_helper.h"
+#include "orvane/sdk/sdk_manager.h"
+
+#include "support/frames.h"
+#include "support/http_server.h"
+#include "support/log_capture.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using namespace SDK;
+using HtmlHelper::Headers;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HtmlHelperTest : public testing::Test {
+protected:
+    HtmlHelperTest() {
+        SDKManager::Init();
+        server.On("/", {.body = "fine"});
+    }
+
+    std::string Outcome() {
+        EXPECT_TRUE(StepUntil([&] { return !outcome.empty(); }));
+        return std::exchange(outcome, {});
+    }
+
+    HttpServer server;
+    LogCapture log;
+    std::string outcome;
+    HtmlHelper::Callback suc = [this](const std::string& text) { outcome += "suc " + text; };
+    HtmlHelper::Callback fail = [this](const std::string& text) { outcome += "fail " + text; };
+    static constexpr int timeOut = 60'000;
+};
+
+TEST_F(HtmlHelperTest, GetEncodesItsQueryAndPostKeepsOnlyPlainValues) {
+    HtmlHelper::Get(server.url("/"), suc, fail, Headers{{"X-App", "demo"}},
+                    ValueMap{{"a", 1}, {"b c", "x&admin=1#é"}}, timeOut);
+    EXPECT_EQ(Outcome(), "suc fine");
+    std::jthread([&] {
+        HtmlHelper::Get(server.url("/"), suc, fail, Headers(), ValueMap(), timeOut);
+    }).join();
+    EXPECT_EQ(Outcome(), "suc fine");
+    HtmlHelper::PostBody(server.url("/"), suc, fail, std::nullopt,
+                         ValueMap{{"n", 1},
+                                  {"f", 1.5f},
+                                  {"s", "é"},
+                                  {"none", nullptr},
+                                  {"b", true},
+                                  {"l", std::int64_t{1} << 40}},
+                         timeOut);
+    EXPECT_EQ(Outcome(), "suc fine");
+
+    const auto calls = server.calls();
+    EXPECT_EQ(calls.at(0).target, "/?a=1&b%20c=x%26admin%3D1%23%C3%A9");
+    EXPECT_EQ(calls.at(0).header("X-App"), "demo");
+    EXPECT_EQ(calls.at(1).target, "/");
+    EXPECT_EQ(calls.at(2).body, R"({"n":1,"s":"é","b":true,"l":1099511627776})");
+    EXPECT_EQ(calls.at(2).header("Content-Type"), "application/json");
+}
+
+TEST_F(HtmlHelperTest, ARequestThatCannotBeBuiltFailsAtOnceAndABadAnswerLater) {
+    const std::string unsent = R"(fail {"code":408,"msg":408})";
+    HtmlHelper::Get(server.url("/"), suc, fail, std::nullopt, ValueMap(), timeOut);
+    EXPECT_EQ(std::exchange(outcome, {}), unsent);
+    HtmlHelper::Get("no address", suc, fail, Headers(), ValueMap(), timeOut);
+    EXPECT_EQ(std::exchange(outcome, {}), unsent);
+    HtmlHelper::PostBody(server.url("/"), suc, fail, Headers{{"A", "b\r\nC: d"}}, {}, timeOut);
+    EXPECT_EQ(std::exchange(outcome, {}), unsent);
+
+    const std::string unanswered = R"(fail {"code":502,"msg":502})";
+    server.On("/login", {.status = 401, .headers = {{"WWW-Authenticate", "Basic realm=\"x\""}}});
+    HtmlHelper::PostBody(server.url("/login"), suc, fail, {}, {}, timeOut);
+    EXPECT_EQ(Outcome(), unanswered);
+    ASSERT_EQ(server.calls().size(), 1);
+    EXPECT_EQ(server.calls()[0].header("Authorization"), std::nullopt);
+
+    server.On("/slow", {.body = "late", .stallAfter = 0});
+    HtmlHelper::PostBody(server.url("/slow"), suc, fail, {}, {}, 20);
+    EXPECT_EQ(Outcome(), unanswered);
+}
+
+TEST_F(HtmlHelperTest, CredentialsReachTheServerAndTheCallbackButNotTheLog) {
+    const std::string answer =
+        R"({"data":[{"purchaseToken":"HIDDEN","id":7}],"secret":{"a":"HIDDEN"}})";
+    server.On("/", {.body = answer});
+    server.On("/broken", {.body = R"({"id":7,"token":"HIDDEN)"});
+    const Headers headers{{"Authorization", "HIDDEN"},
+                          {"cookie", "HIDDEN"},
+                          {"X-Api-Key", "HIDDEN"},
+                          {"X-App", "demo"}};
+    const ValueMap param{{"token", "HIDDEN"}, {"password", "HIDDEN"}, {"name", "ann"}};
+
+    HtmlHelper::PostBody(server.url("/"), suc, fail, headers, param, timeOut);
+    EXPECT_EQ(Outcome(), "suc " + answer);
+    HtmlHelper::Get(server.url("/broken"), suc, fail, headers, param, timeOut);
+    Outcome();
+
+    EXPECT_EQ(server.calls().at(0).header("Authorization"), "HIDDEN");
+    const auto logged = Strings::Join(log.lines(), "\n");
+    EXPECT_THAT(logged, testing::Not(HasSubstr("HIDDEN")));
+    for (const auto* shown :
+         {"Header X-App=demo", "Header X-Api-Key=***", "---- Get Value:***",
+          R"(param {"token":"***","password":"***","name":"ann"})",
+          R"(response:{"data":[{"purchaseToken":"***","id":7}],"secret":"***"})",
+          "/broken?token=***&password=***&name=ann response:"}) {
+        EXPECT_THAT(logged, HasSubstr(shown));
+    }
+}
+
+TEST_F(HtmlHelperTest, TheQueueTakesAWorkersActionsAndOutlivesOneThatRaises) {
+    DestroyImmediately(SceneObject::Create("Second").AddComponent<ThreadHelper>());
+    std::vector<int> ran;
+    std::jthread([&] {
+        auto& queue = ThreadHelper::Instance();
+        queue.CallInMain([&] { ran.push_back(1); });
+        queue.CallInMain(nullptr);
+        queue.CallInMain([] { throw Error("broken action"); });
+        queue.CallInMain([&] {
+            ran.push_back(2);
+            ThreadHelper::Instance().CallInMain([&] { ran.push_back(3); });
+        });
+    }).join();
+
+    StepFrames();
+    EXPECT_THAT(ran, ElementsAre(1, 2));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("broken action")));
+    StepFrames();
+    EXPECT_THAT(ran, ElementsAre(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
