@@ -5,6 +5,7 @@
 
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/near.h"
 
 namespace Orvane {
 namespace {
@@ -38,10 +39,6 @@ private:
     void OnDisabled() override { Note("disabled"); }
     void OnDestroyed() override { Note("destroyed"); }
 };
-
-MATCHER_P(IsNear, expected, "") {
-    return glm::distance(arg, expected) < 1e-3f;
-}
 
 TEST(Scene, RunsHooksInOrderAndOnlyWhileActive) {
     auto& parent = SceneObject::Create("Parent");

@@ -128,6 +128,13 @@ public:
     template <class T, class F>
     Delegate(const Handle<T>& object, F function) : Delegate(&*object, std::move(function)) {}
 
+    /// A lambda that ends with whatever `tether` is tied to.
+    template <class F>
+    Delegate(Tether tether, F function) : callable_(Wrap(std::move(tether), std::move(function))) {}
+
+    /// That of the object the delegate is bound to; untied when there is none.
+    Tether tether() const { return callable_ ? callable_->tether : Tether(); }
+
     /// True when a call would reach a function.
     explicit operator bool() const { return callable_ && callable_->tether.holds(); }
 

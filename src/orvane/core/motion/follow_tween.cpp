@@ -1,0 +1,127 @@
+#include "orvane/core/motion/follow_tween.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "orvane/base/lifetime/immortal.h"
+#include "orvane/engine/host/log.h"
+
+namespace Orvane::Core {
+namespace {
+
+/// In the order made. Those that have ended leave at the next update.
+struct TweenList : std::vector<FollowTween::Ptr> {};
+
+}  // namespace
+
+void TweenManager::Update() {
+    auto& followers = Immortal<TweenList>();
+    const auto hasEnded = [](const FollowTween::Ptr& one) {
+        return one->isComplete_ || one->isDisposed_;
+    };
+    for (std::size_t i = 0; i < followers.size(); ++i) {
+        if (!hasEnded(followers[i])) Log::Guarded("A follower", [&] { followers[i]->Step(); });
+    }
+    std::erase_if(followers, hasEnded);
+}
+
+FollowTween::Ptr FollowTween::Create(Handle<Transform> self, Handle<Transform> target, float speed,
+                                     Vector3 offset) {
+    const Ptr follower(new FollowTween);
+    follower->self_ = self;
+    follower->target_ = target;
+    follower->speed_ = speed;
+    follower->offset_ = offset;
+    return Immortal<TweenList>().emplace_back(follower);
+}
+
+FollowTween::Ptr FollowTween::OnComplete(const Action<>& callback) {
+    onComplete.Add(callback);
+    return shared_from_this();
+}
+
+FollowTween::Ptr FollowTween::OnStart(const Action<>& callback) {
+    onStart.Add(callback);
+    return shared_from_this();
+}
+
+FollowTween::Ptr FollowTween::SetUpdate(bool ignoreTimeScale) {
+    ignoreTimeScale_ = ignoreTimeScale;
+    return shared_from_this();
+}
+
+FollowTween::Ptr FollowTween::SetEasa(FloatCurve curve) {
+    curve_ = std::move(curve);
+    return shared_from_this();
+}
+
+FollowTween::Ptr FollowTween::SetSpeed(float value) {
+    speed_ = value;
+    return shared_from_this();
+}
+
+FollowTween::Ptr FollowTween::SetDelay(float delayFly) {
+    delayTime_ = delayFly;
+    return shared_from_this();
+}
+
+FollowTween::Ptr FollowTween::SetID(const void* id) {
+    id_ = id;
+    return shared_from_this();
+}
+
+void FollowTween::Complete() {
+    const auto listeners = onComplete;
+    Kill(false);
+    listeners();
+}
+
+void FollowTween::Kill(bool complete) {
+    if (complete && self_ && target_) self_->SetPosition(goal());
+    isComplete_ = true;
+    onStart.Clear();
+    onComplete.Clear();
+}
+
+void FollowTween::Kill(const void* id) {
+    for (const auto& follower : Immortal<TweenList>()) {
+        if (follower->id_ == id) follower->Kill(false);
+    }
+}
+
+void FollowTween::Pause(const void* id) {
+    for (const auto& follower : Immortal<TweenList>()) follower->isPause_ |= follower->id_ == id;
+}
+
+void FollowTween::Resume(const void* id) {
+    for (const auto& follower : Immortal<TweenList>()) follower->isPause_ &= follower->id_ != id;
+}
+
+void FollowTween::KillAll() {
+    for (const auto& follower : Immortal<TweenList>()) follower->Kill(false);
+}
+
+void FollowTween::Step() {
+    if (isPause_) return;
+    if (!self_ || !target_) return Complete();
+    if (isReadyComplete_) {
+        self_->SetPosition(goal());
+        return Complete();
+    }
+
+    const float dt = ignoreTimeScale_ ? Clock::unscaledDeltaTime() : Clock::deltaTime();
+    currTime_ += dt;
+    if (curve_.keys.size() > 1) speed_ = curve_.Evaluate(currTime_);
+    delayTime_ = std::max(delayTime_ - dt, 0.0f);
+    if (delayTime_ > 0) return;
+
+    const auto way = goal() - self_->position();
+    const float distance = glm::length(way);
+    const float stride = speed_ * dt;
+    self_->SetPosition(self_->position() + Math::Normalized(way) * stride);
+    onUpdate(currTime_);
+    // A short stride can pass the goal without ever coming within the first bound.
+    isReadyComplete_ = distance <= 4 * stride * stride || distance <= stride;
+}
+
+}  // namespace Orvane::Core

@@ -1,0 +1,27 @@
+#include "orvane/services/saves/save_manager.h"
+
+#include "orvane/engine/host/application.h"
+#include "orvane/engine/host/settings.h"
+
+namespace Orvane::DataKit {
+
+void SaveManager::InitSave(NameKey saveType, SaveLocation location) {
+    const auto path =
+        Application::host().persistentFolder + "/" + "Save/" + saveType.ToString() + ".es3";
+    // Known before it is read, so that a damaged file can still be deleted.
+    const auto [entry, isNew] =
+        saveDic_.try_emplace(saveType.ToString(), path, Settings::Current().savePassword, location);
+    if (isNew && location == SaveLocation::Cache) entry->second.Open();
+}
+
+void SaveManager::DeleteFile(NameKey saveType) {
+    if (saveDic_.contains(saveType.view())) FileOf(saveType).Delete();
+}
+
+SaveFile& SaveManager::FileOf(NameKey saveType) {
+    const auto entry = saveDic_.find(saveType.view());
+    if (entry != saveDic_.end()) return entry->second;
+    throw MissingKeyError(Format("The save type \"{0}\" was not initialised", saveType));
+}
+
+}  // namespace Orvane::DataKit

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "orvane/core/motion/bezier_path.h"
+#include "orvane/core/motion/follow_tween.h"
+
+#include "support/frames.h"
+
+namespace Orvane::Core {
+namespace {
+
+using Testing::StepFrames;
+
+struct Following : testing::Test {
+    FollowTween::Ptr Follow(float speed) {
+        return TransformExtender::DoFollow(pet, owner, speed, {1.01f, 0, 0})->OnComplete([this] {
+            ++arrivals;
+        });
+    }
+    static void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            StepFrames(1, 0.1f);
+            TweenManager::Update();
+        }
+    }
+
+    Transform& pet = SceneObject::Create("Pet").transform();
+    Transform& owner = SceneObject::Create("Owner").transform();
+    int arrivals = 0;
+};
+
+TEST_F(Following, ASlowFollowerArrivesAfterItsDelay) {
+    Follow(0.4f)->SetDelay(1);
+    Run(9);
+    EXPECT_EQ(pet.position().x, 0);
+    Run(30);
+    EXPECT_EQ(pet.position().x, 1.01f);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(Following, IsPausedAndKilledByIdAndCompletesWhenItsTargetGoes) {
+    const int id = 0;
+    Follow(1)->SetID(&id)->SetEasa(FloatCurve::Linear(0, 0, 1, 10));
+    Run(1);
+    FollowTween::Pause(&id);
+    Run(1);
+    EXPECT_NEAR(pet.position().x, 0.1f, 1e-5);
+    FollowTween::Kill(&id);
+    Follow(1)->Kill(true);
+    EXPECT_EQ(pet.position().x, 1.01f);
+
+    Follow(1);
+    Destroy(owner.sceneObject());
+    Run(3);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST(BezierPath, SamplesAndMovesAlongItsCurve) {
+    const std::vector<Vector3> anchors{{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
+    BezierPath path(anchors, 0.5f);
+    EXPECT_EQ(path.GetBezierCurves(), (std::vector<Vector3>{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}));
+    EXPECT_EQ(path.GetBezierCurves().size(), 6);
+    EXPECT_THROW(BezierPath(anchors, 0).GetBezierCurves(), ArgumentError);
+
+    auto& coin = SceneObject::Create("Coin").transform();
+    Values received;
+    TransformExtender::DOBezier(
+        coin, anchors, 0.25f, 1, [&](const Values& args) { received = args; }, Values{7});
+    StepFrames(2, 0.5f);
+    EXPECT_EQ(coin.position(), anchors.back());
+    EXPECT_EQ(received, Values{7});
+}
+
+}  // namespace
+}  // namespace Orvane::Core

@@ -1,0 +1,97 @@
+// Runs under ThreadSanitizer.
+#include <condition_variable>
+
+#include <gmock/gmock.h>
+
+#include "orvane/core/logging/log_util.h"
+#include "orvane/core/tasks/async_task.h"
+#include "orvane/core/threads/main_thread_manager.h"
+#include "orvane/core/threads/thread_manager.h"
+
+#include "support/frames.h"
+#include "support/log_capture.h"
+
+namespace Orvane::TreadKit {
+namespace {
+
+using namespace Core;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(ThreadManager, APooledThreadIsStoppedByRequestAndJoined) {
+    const auto manager = ThreadManager::Instance();
+    bool hasEnded = false;
+    bool hasCalled = false;
+    const auto thread = manager->Allocate("Poller", [&](const std::stop_token& stop) {
+        manager->CallInMain([&] { hasCalled = true; });
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait(lock, stop, [] { return false; });
+        hasEnded = true;
+    });
+    EXPECT_EQ(manager->Allocate("Poller", [] {}), thread);
+    thread->Start();
+    ASSERT_TRUE(StepUntil([&] { return hasCalled; }));
+
+    manager->DisposeThread("Poller");
+    EXPECT_TRUE(hasEnded);
+    EXPECT_FALSE(manager->Allocate("Poller", [] {})->isStarted());
+}
+
+TEST(ThreadManager, AFailingActionCostsOnlyItself) {
+    const LogCapture log;
+    const auto manager = ThreadManager::Instance();
+    std::vector<int> frames;
+    const auto note = [&] { frames.push_back(Clock::frame()); };
+    manager->CallInMain([] { throw Error("first"); });
+    manager->CallInMain([&] { manager->CallInMain(note); });
+    manager->DoActionInNewThread(note);
+    StepFrames(3);
+    EXPECT_THAT(frames, ElementsAre(1, 2));
+    EXPECT_THAT(log.errors(), ElementsAre("ThreadManager: first"));
+}
+
+TEST(MainThreadManager, TimesAreGameTimeSinceStart) {
+    std::string calls;
+    StepFrames(3, 1);
+    MainThreadManager::Run([&] { calls += "five "; }, 5);
+    MainThreadManager::Run([] { throw Error("late"); }, 1);
+    MainThreadManager::Run([&] { calls += "past "; }, 2);
+    MainThreadManager::Run([&] { calls += "now "; });
+    StepFrames(1, 1);
+    EXPECT_EQ(calls, "now past ");
+    StepFrames(1, 1);
+    EXPECT_EQ(calls, "now past five ");
+}
+
+TEST(AsyncExcuter, ReportsErrorsButNotCancellation) {
+    std::string calls;
+    const auto run = [&](const Action<>& action) {
+        const auto task = AsyncExcuter::AsyncExecut(action, [&] { calls += "back "; });
+        EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+        task.Get();
+    };
+    run([&] { calls += "work "; });
+    EXPECT_THROW(run([] { throw RangeError("far"); }), RangeError);
+    AsyncExcuter::Dispose();
+    run([&] { calls += "never "; });
+    EXPECT_EQ(calls, "work back ");
+}
+
+TEST(AsyncTask, RunsItsStepsInOrderUntilOneIsCancelled) {
+    const LogCapture log;
+    LogUtil::Open();
+    const auto task = AsyncTask::CreateAsyncTask();
+    const auto wait = [token = task->Token()] { return Delay(1, token); };
+    const auto running = task->AddStep("a", wait).AddStep("b", wait).AddStep("c", wait).Run();
+    StepFrames(3, 0.5f);
+    task->Cancel();
+    StepFrames();
+    EXPECT_THROW(running.Get(), CancelledError);
+    EXPECT_THAT(log.lines(),
+                ElementsAre(HasSubstr("[0]当前执行的步骤：a"), HasSubstr("[2]当前执行的步骤：b")));
+}
+
+}  // namespace
+}  // namespace Orvane::TreadKit

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "orvane/engine/tween/tweens.h"
+
+#include "support/frames.h"
+#include "support/log_capture.h"
+#include "support/near.h"
+
+namespace Orvane {
+namespace {
+
+using namespace Testing;
+
+TEST(Tween, WaitsEasesAndEndsExactlyOnItsValue) {
+    std::vector<float> values;
+    std::string calls;
+    const auto tween = Tweens::Between(0.0f, 8.0f, 1, [&](float value) { values.push_back(value); })
+                           .SetDelay(0.75f)
+                           .OnStart([&] { calls += "start "; })
+                           .OnComplete([&] { calls += "end "; });
+    StepFrames(6, 0.5f);
+    EXPECT_THAT(values, testing::ElementsAre(3.5f, 7.5f, 8));
+    EXPECT_EQ(calls, "start end ");
+    EXPECT_FALSE(tween);
+}
+
+TEST(Tween, OnlyAnUnscaledOneRunsWhileTimeStands) {
+    auto& a = SceneObject::Create("A").transform();
+    auto& b = SceneObject::Create("B").transform();
+    Tweens::Move(a, {4, 0, 0}, 1);
+    Tweens::Move(b, {4, 0, 0}, 1).SetUnscaled().SetEase(Ease::Linear);
+    Clock::SetTimeScale(0);
+    StepFrames(1, 0.5f);
+    EXPECT_EQ(a.position().x, 0);
+    EXPECT_EQ(b.position().x, 2);
+}
+
+TEST(Tween, OneThatIsKeptPlaysBothWays) {
+    auto& door = SceneObject::Create("Door").transform();
+    const auto tween = Tweens::Scale(door, Vector3(3), 1).SetEase(Ease::Linear).SetAutoKill(false);
+    StepFrames(3, 0.5f);
+    tween.PlayBackwards();
+    StepFrames(1, 0.5f);
+    EXPECT_EQ(door.localScale().x, 2);
+    tween.Restart();
+    EXPECT_EQ(door.localScale().x, 1);
+    tween.Kill(true);
+    EXPECT_EQ(door.localScale().x, 3);
+}
+
+TEST(Tween, EndsWithoutCompletingWhenKilledDestroyedOrFailing) {
+    const LogCapture log;
+    const auto fail = [] { ADD_FAILURE() << "completed"; };
+    auto& killed = SceneObject::Create("Killed").transform();
+    auto& doomed = SceneObject::Create("Doomed");
+    Tweens::Move(killed, Vector3(1), 1).OnComplete(fail);
+    Tweens::Move(doomed.transform(), Vector3(1), 1).OnComplete(fail);
+    Tweens::Between(0.0f, 1.0f, 1, {&doomed, [](float) {}}).OnComplete(fail);
+    Tween::Start(1, [](float) { throw Error("snapped"); }).OnComplete(fail);
+    Tween::KillAllOf(killed);
+    Destroy(doomed);
+    StepFrames(4, 0.5f);
+    EXPECT_THAT(log.errors(), testing::ElementsAre("A tween: snapped"));
+}
+
+TEST(Tween, FollowsAPathAtAnEvenPace) {
+    auto& ball = SceneObject::Create("Ball").transform();
+    Tweens::MoveAlong(ball, {{0, 0, 0}, {1, 0, 0}, {1, 3, 0}}, 1).SetEase(Ease::Linear);
+    StepFrames(1, 0.5f);
+    EXPECT_THAT(ball.position(), IsNear(Vector3(1, 1, 0)));
+    StepFrames(1, 0.5f);
+    EXPECT_EQ(ball.position(), Vector3(1, 3, 0));
+}
+
+}  // namespace
+}  // namespace Orvane

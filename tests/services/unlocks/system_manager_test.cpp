@@ -1,0 +1,48 @@
+#include "orvane/services/unlocks/system_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "support/frames.h"
+
+namespace Orvane {
+namespace {
+
+int level = 1;
+std::string calls;
+
+template <class Base, int neededLevel>
+struct Feature : Base {
+    bool IsUnlockConditionValid() override { return level >= neededLevel; }
+    Routine OnInit() override {
+        calls += Format("init{0} ", neededLevel);
+        co_yield nextFrame;
+    }
+    Routine OnInitComplete() override {
+        calls += Format("done{0} ", neededLevel);
+        co_return;
+    }
+};
+
+struct Bag : Feature<SystemLockableSingleton<Bag>, 1> {};
+struct Shop : Feature<SystemLockableSceneSingleton<Shop>, 2> {};
+
+TEST(SystemManager, ASystemIsInitialisedOnceWhenItsConditionHolds) {
+    SystemManager::onSystemUnlock().Add([](ISystemUnlocker&) { calls += "announced "; });
+    const auto bag = Bag::Instance().Init(Core::AsyncProcess());
+    EXPECT_FALSE(bag.IsDone());
+    EXPECT_TRUE(Shop::Instance()->Init(Core::AsyncProcess()).IsDone());
+    Scheduler::Start(SystemManager::TryUnlockSystems());
+    Testing::StepFrames();
+    EXPECT_TRUE(bag.IsDone());
+    EXPECT_EQ(SystemManager::GetUnlockedSystems().size(), 1);
+
+    level = 2;
+    Scheduler::Start(SystemManager::TryUnlockSystems());
+    Scheduler::Start(SystemManager::TryUnlockSystems());
+    Testing::StepFrames(2);
+    EXPECT_EQ(calls, "init1 done1 init2 done2 announced ");
+    EXPECT_TRUE(SystemManager::GetUnlockedSystems().contains("Orvane.Shop"));
+}
+
+}  // namespace
+}  // namespace Orvane
