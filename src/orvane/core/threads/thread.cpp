@@ -9,9 +9,10 @@
 namespace Orvane::TreadKit {
 
 void Thread::Start() {
-    if (std::exchange(isStarted_, true)) {
+    if (isStarted_.exchange(true)) {
         throw InvalidOperationError("The thread " + name_ + " was started before");
     }
+    std::scoped_lock lock(mutex_);
     thread_ = std::jthread([name = name_, run = work_.run](const std::stop_token& stop) {
         constexpr std::size_t longestSystemName = 15;
         pthread_setname_np(pthread_self(), name.substr(0, longestSystemName).c_str());
@@ -20,12 +21,15 @@ void Thread::Start() {
 }
 
 void Thread::Stop() {
-    if (!thread_.joinable()) return;
-    thread_.request_stop();
-    if (thread_.get_id() == std::this_thread::get_id()) {
-        thread_.detach();
+    std::unique_lock lock(mutex_);
+    auto thread = std::move(thread_);
+    lock.unlock();
+    if (!thread.joinable()) return;
+    thread.request_stop();
+    if (thread.get_id() == std::this_thread::get_id()) {
+        thread.detach();
     } else {
-        thread_.join();
+        thread.join();
     }
 }
 

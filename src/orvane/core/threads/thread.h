@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -42,7 +44,8 @@ public:
 private:
     std::string name_;
     Work work_;
-    bool isStarted_ = false;
+    std::atomic<bool> isStarted_ = false;
+    std::mutex mutex_;
     std::jthread thread_;
 };
 

@@ -13,6 +13,7 @@ Core::AsyncProcess ThreadManager::Init(Core::AsyncProcess process) {
 }
 
 std::shared_ptr<Thread> ThreadManager::Allocate(std::string_view threadName, Thread::Work action) {
+    std::scoped_lock lock(poolMutex_);
     auto& thread = threadPool_[std::string(threadName)];
     if (!thread) thread = std::make_shared<Thread>(std::string(threadName), std::move(action));
     return thread;
@@ -23,20 +24,27 @@ std::shared_ptr<Thread> ThreadManager::Allocate(Thread::Work action) {
 }
 
 std::shared_ptr<Thread> ThreadManager::GetThread(std::string_view threadName) const {
+    std::unique_lock lock(poolMutex_);
     if (const auto* thread = threadPool_.Find(threadName)) return *thread;
+    lock.unlock();
     Core::LogUtil::LogErrorFormat("ThreadSystem", "获取线程：{0} 失败", threadName);
     return nullptr;
 }
 
 void ThreadManager::DisposeThread(std::string_view threadName) {
     if (const auto thread = GetThread(threadName)) {
-        thread->Stop();
+        std::unique_lock lock(poolMutex_);
         threadPool_.erase(threadName);
+        lock.unlock();
+        thread->Stop();
     }
 }
 
 void ThreadManager::DisposeAllThread() {
-    for (const auto& [name, thread] : std::exchange(threadPool_, {})) thread->Stop();
+    std::unique_lock lock(poolMutex_);
+    const auto threads = std::exchange(threadPool_, {});
+    lock.unlock();
+    for (const auto& [name, thread] : threads) thread->Stop();
 }
 
 void ThreadManager::DoActionInNewThread(Action<> action) {

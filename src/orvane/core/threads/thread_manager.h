@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "orvane/core/managers/scene_singleton.h"
@@ -16,7 +17,7 @@ inline constexpr std::string_view UIThread = "UIThread";
 }  // namespace ThreadName
 
 /// Keeps threads by name, and runs on the main thread what they hand over.
-/// Main thread only, but for CallInMain once the manager exists.
+/// Usable from any thread, once the main thread has made the manager.
 class ThreadManager : public Core::SceneSingleton<ThreadManager> {
 public:
     using SceneSingleton::Init;
@@ -44,6 +45,8 @@ protected:
 
 private:
     ActionQueue waitForMain_;
+    /// Never held while a thread is joined, for that thread may be using the pool.
+    mutable std::mutex poolMutex_;
     OrderedMap<std::string, std::shared_ptr<Thread>> threadPool_;
 };
 
