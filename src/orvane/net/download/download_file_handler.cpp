@@ -1,0 +1,107 @@
+#include "orvane/net/download/download_file_handler.h"
+
+#include <filesystem>
+
+#include <fcntl.h>
+
+#include "orvane/base/io/files.h"
+#include "orvane/core/logging/log_util.h"
+
+namespace Orvane::NetKit {
+namespace {
+
+/// The disk is set to work after every so many bytes, so that little is left for the final sync.
+constexpr std::int64_t writeBackStep = 8 << 20;
+
+}  // namespace
+
+DownloadFileHandler::DownloadFileHandler(std::string savePath)
+    : savePath_(std::move(savePath)), pathName_(Format("{0}{1}", savePath_, tempFilePostifix)) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(pathName_, missing);
+    if (!missing) nowLength_ = static_cast<std::int64_t>(size);
+}
+
+std::string DownloadFileHandler::fileName() const {
+    const auto name = savePath_.substr(savePath_.rfind('/') + 1);
+    return name.substr(0, name.rfind('.'));
+}
+
+float DownloadFileHandler::DownloadProgress() const {
+    if (isComplete_) return 1;
+    const auto total = totalLength_.load();
+    return total > 0 ? static_cast<float>(static_cast<double>(nowLength_) / total) : 0;
+}
+
+std::string DownloadFileHandler::DownloadSpeed() const {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+    const double speed = elapsed.count() > 0 ? bytesReceived_ / 1024.0 / elapsed.count() : 0;
+    return Format("{0:0.00} kb/s", speed);
+}
+
+const Descriptor& DownloadFileHandler::file() {
+    if (!file_) file_ = Descriptor::Open(pathName_, O_WRONLY | O_CREAT | O_APPEND);
+    return *file_;
+}
+
+void DownloadFileHandler::Restart() {
+    file_ = Descriptor::Open(pathName_, O_WRONLY | O_CREAT | O_APPEND | O_TRUNC);
+    nowLength_ = 0;
+    totalLength_ = unknown;
+}
+
+void DownloadFileHandler::Begin(const WebHead& head) {
+    if (head.offset == 0) Restart();
+    if (head.offset != nowLength_) {
+        const auto asked = NowLength();
+        Restart();
+        throw IoError(Format("The server resumed at byte {0}, not at {1}", head.offset, asked));
+    }
+    if (head.totalLength) ReceiveContentLength(*head.totalLength - head.offset);
+}
+
+void DownloadFileHandler::Write(std::string_view block) {
+    if (!ReceiveData(block)) throw IoError(savePath_ + " takes no more data");
+}
+
+void DownloadFileHandler::ReceiveContentLength(std::int64_t contentLength) {
+    totalLength_ = nowLength_ + contentLength;
+}
+
+bool DownloadFileHandler::ReceiveData(std::string_view data) {
+    if (!isDown) return false;
+    file().Write(data);
+    bytesReceived_ += std::ssize(data);
+    const auto before = nowLength_.fetch_add(std::ssize(data));
+    if (before / writeBackStep != nowLength_ / writeBackStep) {
+        ::sync_file_range(file().number(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    return true;
+}
+
+void DownloadFileHandler::CompleteContent() {
+    if (totalLength_ != unknown && nowLength_ != totalLength_) {
+        throw IoError(Format("{0} has {1} of its {2} bytes", pathName_, NowLength(), totalLength_.load()));
+    }
+    if (nowLength_ == 0) Restart();  // An empty file has had no block to create it.
+    MoveFile();
+    bytesReceived_ = 0;
+    isComplete_ = true;
+}
+
+void DownloadFileHandler::MoveFile() {
+    file_.reset();
+    try {
+        Files::Commit(pathName_, savePath_);
+    } catch (const IoError& error) {
+        Core::LogUtil::LogErrorFormat("DownloadFileHandler", "move file exception: {0}", error.what());
+        throw;
+    }
+}
+
+Routine DownloadFileHandler::MoveFileCoroutine() {
+    co_yield nextFrame;
+    MoveFile();
+}
+
+}  // namespace Orvane::NetKit

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "orvane/base/io/descriptor.h"
+#include "orvane/engine/routines/routine.h"
+#include "orvane/engine/web/web_request.h"
+
+namespace Orvane::NetKit {
+
+/// Collects a download in a temporary file beside its target, after what earlier attempts left
+/// there. One thread at a time feeds it; any may read its progress. A failure raises an IoError.
+class DownloadFileHandler : public WebSink, public std::enable_shared_from_this<DownloadFileHandler> {
+public:
+    static constexpr std::string_view tempFilePostifix = ".temp";
+
+    explicit DownloadFileHandler(std::string savePath);
+
+    const std::string& savePath() const { return savePath_; }
+    /// The temporary file.
+    const std::string& pathName() const { return pathName_; }
+    /// The target's name, without its folder and extension.
+    std::string fileName() const;
+
+    /// Bytes in the temporary file.
+    std::int64_t NowLength() const { return nowLength_; }
+    /// 0 while the full size is unknown.
+    float DownloadProgress() const;
+    /// Of this attempt, as "12.50 kb/s".
+    std::string DownloadSpeed() const;
+    /// True once the whole file is in place.
+    bool IsComplete() const { return isComplete_; }
+
+    /// The length of what is still to come.
+    void ReceiveContentLength(std::int64_t contentLength);
+    /// Appends a block; false when it is refused because `isDown` is off.
+    bool ReceiveData(std::string_view data);
+    /// Checks the length, and moves the file into place. Waits for the disk.
+    void CompleteContent();
+
+    /// Empties the temporary file.
+    void Restart();
+
+    /// Replaces the target in one step, so that a failure, which is also logged, leaves the old one.
+    void MoveFile();
+    Routine MoveFileCoroutine();
+
+    void Begin(const WebHead& head) override;
+    void Write(std::string_view block) override;
+    void End(const WebResponse& response) override { file_.reset(); }
+
+    std::atomic<bool> isDown = true;
+
+private:
+    static constexpr std::int64_t unknown = -1;
+
+    const Descriptor& file();
+
+    const std::string savePath_;
+    const std::string pathName_;
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::optional<Descriptor> file_;
+    std::atomic<std::int64_t> nowLength_ = 0;
+    std::atomic<std::int64_t> totalLength_ = unknown;
+    std::atomic<std::int64_t> bytesReceived_ = 0;
+    std::atomic<bool> isComplete_ = false;
+};
+
+}  // namespace Orvane::NetKit

@@ -1,0 +1,84 @@
+#include "orvane/net/download/downloader.h"
+
+#include "orvane/core/logging/log_util.h"
+#include "orvane/engine/routines/workers.h"
+
+namespace Orvane::NetKit {
+namespace {
+
+using Core::LogUtil;
+
+constexpr auto tag = "Downloader";
+constexpr int rangeNotSatisfiable = 416;
+
+}  // namespace
+
+Routine Downloader::DownloadCoroutine() {
+    LogUtil::Log(tag, "Downloader--->>>下载：" + Url());
+    try {
+        handler_ = std::make_shared<DownloadFileHandler>(SavePath());
+        co_yield Receive();
+
+        const auto completion = Workers::Run([handler = handler_] { handler->CompleteContent(); });
+        co_yield completion;
+        completion.Get();
+
+        ReportProgress();
+        Tell(OnDownloadComplete());
+        isComplete_ = true;
+    } catch (const CancelledError&) {
+        // Disposed of without Stop: nobody is left to tell.
+    } catch (const Error& error) {
+        Tell(OnDownloadError(), DownloaderError{error.what()});
+        LogUtil::LogErrorFormat(tag, "Downloader--->>>{0} 下载错误：{1}", AssetName(), error.what());
+    }
+    Stop();
+}
+
+Routine Downloader::Receive() {
+    co_yield Request(handler_->NowLength());
+    if (const auto& refusal = transfer_->response(); refusal.status == rangeNotSatisfiable) {
+        if (refusal.totalLength == handler_->NowLength()) co_return;
+        handler_->Restart();
+        co_yield Request(std::nullopt);
+    }
+
+    const auto& response = transfer_->response();
+    if (response.outcome == WebOutcome::Cancelled) throw CancelledError(response.error);
+    if (!response.isSuccess()) throw WebError(response.error);
+}
+
+Routine Downloader::Request(std::optional<std::int64_t> rangeStart) {
+    transfer_ = Web::Send({.url = Url(), .rangeStart = rangeStart, .sink = handler_});
+    co_yield nextFrame;
+    while (!transfer_->IsDone()) {
+        ReportProgress();
+        co_yield nextFrame;
+    }
+}
+
+void Downloader::ReportProgress() {
+    // Progress alone can round up to 1 before the last bytes of a large file are in.
+    if (progress_ >= 1 && nowLength_ == handler_->NowLength()) return;
+    nowLength_ = handler_->NowLength();
+    progress_ = handler_->DownloadProgress();
+    downloadSpeed_ = handler_->DownloadSpeed();
+    Tell(OnDownloading());
+}
+
+void Downloader::Abort() {
+    if (transfer_) transfer_->Cancel();
+}
+
+void Downloader::Stop() {
+    // First, because a stop listener may begin the next attempt on the same file.
+    Abort();
+    DownloaderBase::Stop();
+}
+
+void Downloader::Dispose() {
+    DownloaderBase::Dispose();
+    Abort();
+}
+
+}  // namespace Orvane::NetKit

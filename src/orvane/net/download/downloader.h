@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "orvane/engine/web/web.h"
+#include "orvane/net/download/download_file_handler.h"
+#include "orvane/net/download/downloader_base.h"
+
+namespace Orvane::NetKit {
+
+/// Fetches one file over HTTP, going on from what an earlier attempt left in the temporary file.
+/// It completes only once the whole file is in place; until then an existing target stays as it is.
+class Downloader : public DownloaderBase {
+public:
+    using DownloaderBase::DownloaderBase;
+    ~Downloader() override { Abort(); }
+
+    /// Nothing more is written to the temporary file from the moment that this begins.
+    void Stop() override;
+    void Dispose() override;
+
+protected:
+    Routine DownloadCoroutine() override;
+
+private:
+    /// Raises an error unless the temporary file has all that the server offers.
+    Routine Receive();
+    Routine Request(std::optional<std::int64_t> rangeStart);
+    void ReportProgress();
+    void Abort();
+
+    std::shared_ptr<DownloadFileHandler> handler_;
+    std::shared_ptr<WebTransfer> transfer_;
+};
+
+}  // namespace Orvane::NetKit

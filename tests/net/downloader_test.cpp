@@ -1,0 +1,177 @@
+// Runs under ThreadSanitizer.
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "orvane/core/logging/log_util.h"
+#include "orvane/net/download/download_mgr.h"
+#include "support/frames.h"
+#include "support/http_server.h"
+#include "support/log_capture.h"
+#include "support/nginx.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using namespace NetKit;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class DownloaderTest : public testing::Test {
+protected:
+    DownloaderTest() { Core::LogUtil::Open(); }
+
+    /// The test keeps no share in it.
+    std::weak_ptr<Downloader> Start(const std::string& url, const IDownloader::Listener& onProgress = {}) {
+        events.clear();
+        const auto downloader = std::make_shared<Downloader>(DownloadInfo{"pack", url, target});
+        downloader->AddStartListener([this](auto&) { events += "start "; })
+            .AddDownloadingListener([this](auto& running) { progress = running.Progress(); })
+            .AddDownloadingListener(onProgress)
+            .AddCompleteListener([this](auto&) { events += "complete "; })
+            .AddErrorListener([this](auto&, auto&) { events += "error "; })
+            .AddStopListener([this](auto&) { events += "stop"; })
+            .Start();
+        return downloader;
+    }
+
+    std::string Download(const std::string& url, const IDownloader::Listener& onProgress = {}) {
+        const auto downloader = Start(url, onProgress);
+        EXPECT_TRUE(StepUntil([&] { return downloader.expired(); }));
+        return events;
+    }
+
+    const std::string content = "0123456789";
+    TempFolder folder;
+    const std::string target = folder / "dlc/pack.bin";
+    const std::string temp = target + ".temp";
+    HttpServer server;
+    const std::string url = server.url("/pack");
+    LogCapture log;
+    std::string events;
+    float progress = 0;
+};
+
+TEST_F(DownloaderTest, AStoppedAttemptIsResumedByTheNext) {
+    server.On("/pack", {.body = content, .stallAfter = 4});
+    EXPECT_EQ(Download(url, [](IDownloader& running) { if (running.NowLength() == 4) running.Stop(); }), "start stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin.temp"), "0123");
+    EXPECT_FALSE(fs::exists(target));
+
+    server.On("/pack", {.body = content, .stallAfter = 3});
+    const auto second = Start(url).lock();
+    ASSERT_TRUE(StepUntil([&] { return second->NowLength() == 7 && progress == 0.7f; }));
+    EXPECT_THAT(second->downloadSpeed(), testing::MatchesRegex("[0-9]+\\.[0-9][0-9] kb/s"));
+    server.WaitForStalls(2);
+    server.Resume();
+    ASSERT_TRUE(StepUntil([&] { return second->IsStop(); }));
+
+    EXPECT_EQ(events, "start complete stop");
+    EXPECT_TRUE(second->IsComplete());
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), content);
+    EXPECT_EQ(server.calls().at(0).header("Range"), "bytes=0-");
+    EXPECT_EQ(server.calls().at(1).header("Range"), "bytes=4-");
+    EXPECT_THROW(second->Start(), InvalidOperationError);
+}
+
+TEST_F(DownloaderTest, CompletesWithExactlyTheServersFile) {
+    const struct {
+        const char* name;
+        std::string left;
+        HttpReply reply;
+        std::size_t requests = 1;
+    } cases[] = {
+        {"range ignored", "0123", {.body = content, .ignoresRange = true}},
+        {"already whole", content, {.body = content}},
+        {"longer than the file", content + "stale", {.body = content}, 2},
+        {"no length", "", {.body = content, .ignoresRange = true, .hidesLength = true}},
+        {"empty", "stale", {.ignoresRange = true}},
+        {"empty, by 416", "", {}},
+    };
+    for (const auto& [name, left, reply, requests] : cases) {
+        SCOPED_TRACE(name);
+        folder.Write("dlc/pack.bin", "old");
+        if (!left.empty()) folder.Write("dlc/pack.bin.temp", left);
+        server.On("/pack", reply);
+        server.ForgetCalls();
+        progress = 0;
+
+        EXPECT_EQ(Download(url), "start complete stop");
+        EXPECT_EQ(folder.Read("dlc/pack.bin"), reply.body);
+        EXPECT_FALSE(fs::exists(temp));
+        EXPECT_EQ(progress, 1);
+        EXPECT_EQ(server.calls().size(), requests);
+    }
+}
+
+TEST_F(DownloaderTest, AFailedAttemptKeepsTheTargetAndOnlyGoodBytes) {
+    const auto part = [](std::string range) {
+        return HttpReply{.status = 206, .body = "45", .headers = {{"Content-Range", std::move(range)}}};
+    };
+    const struct {
+        const char* name;
+        HttpReply reply;
+        std::string kept;
+    } cases[] = {
+        {"error page", {.status = 404, .body = "Not found"}, "0123"},
+        {"cut short", {.body = content, .cutAfter = 2}, "012345"},
+        {"cut short, no length", {.body = content, .hidesLength = true, .cutAfter = 2}, "012345"},
+        {"not the whole rest", part("bytes 4-5/10"), "012345"},
+        {"another part", part("bytes 8-9/10"), ""},
+        {"always 416", {.status = 416}, ""},
+    };
+    folder.Write("dlc/pack.bin", "old");
+    for (const auto& [name, reply, kept] : cases) {
+        SCOPED_TRACE(name);
+        folder.Write("dlc/pack.bin.temp", "0123");
+        server.On("/pack", reply);
+        const LogCapture attempt;
+
+        EXPECT_EQ(Download(url), "start error stop");
+        EXPECT_EQ(folder.Read("dlc/pack.bin"), "old");
+        EXPECT_EQ(folder.Read("dlc/pack.bin.temp"), kept);
+        EXPECT_THAT(attempt.errors(), ElementsAre(HasSubstr("Downloader--->>>pack 下载错误：")));
+    }
+}
+
+TEST_F(DownloaderTest, AFailedWriteOrMoveIsAnError) {
+    server.On("/pack", {.body = content});
+    folder.Write("dlc/pack.bin", "old");
+    fs::create_symlink("/dev/full", temp);
+    EXPECT_EQ(Download(url), "start error stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), "old");
+
+    fs::remove(temp);
+    fs::remove(target);
+    folder.Write("dlc/pack.bin/in the way", "old");
+    EXPECT_EQ(Download(url), "start error stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin/in the way"), "old");
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("No space left"), HasSubstr("move file exception: "), HasSubstr("下载错误")));
+}
+
+TEST_F(DownloaderTest, ResumesBeyondFourGibibytesFromNginx) {
+    // Both files are sparse: only the last bytes take room and cross the wire.
+    constexpr std::int64_t size = (std::int64_t{5} << 30) + 100'000;
+    fs::resize_file(folder.Write("served/pack", ""), size);
+    fs::resize_file(folder.Write("dlc/pack.bin.temp", ""), size - 100'000);
+    const Nginx nginx(folder / "served");
+
+    std::int64_t length = 0;
+    EXPECT_EQ(Download(nginx.url("/pack"), [&](IDownloader& running) { length = running.NowLength(); }), "start complete stop");
+    EXPECT_EQ(length, size);
+    EXPECT_EQ(fs::file_size(target), size);
+}
+
+TEST_F(DownloaderTest, TheRegistryKeepsTheFirstDownloaderOfAName) {
+    auto first = std::make_shared<Downloader>(DownloadInfo{"pack", url, target});
+    DownloadMgr::AddResRecord("pack", first);
+    DownloadMgr::AddResRecord("pack", nullptr);
+    EXPECT_TRUE(DownloadMgr::IsRecorded("pack"));
+    EXPECT_EQ(first.use_count(), 2);
+    DownloadMgr::RemoveResRecord("pack");
+    EXPECT_FALSE(DownloadMgr::IsRecorded("pack"));
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
