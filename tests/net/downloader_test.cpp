@@ -5,6 +5,7 @@
 
 #include "orvane/core/logging/log_util.h"
 #include "orvane/net/download/download_mgr.h"
+
 #include "support/frames.h"
 #include "support/http_server.h"
 #include "support/log_capture.h"
@@ -23,7 +24,8 @@ protected:
     DownloaderTest() { Core::LogUtil::Open(); }
 
     /// The test keeps no share in it.
-    std::weak_ptr<Downloader> Start(const std::string& url, const IDownloader::Listener& onProgress = {}) {
+    std::weak_ptr<Downloader> Start(const std::string& url,
+                                    const IDownloader::Listener& onProgress = {}) {
         events.clear();
         const auto downloader = std::make_shared<Downloader>(DownloadInfo{"pack", url, target});
         downloader->AddStartListener([this](auto&) { events += "start "; })
@@ -55,7 +57,11 @@ protected:
 
 TEST_F(DownloaderTest, AStoppedAttemptIsResumedByTheNext) {
     server.On("/pack", {.body = content, .stallAfter = 4});
-    EXPECT_EQ(Download(url, [](IDownloader& running) { if (running.NowLength() == 4) running.Stop(); }), "start stop");
+    EXPECT_EQ(Download(url,
+                       [](IDownloader& running) {
+                           if (running.NowLength() == 4) running.Stop();
+                       }),
+              "start stop");
     EXPECT_EQ(folder.Read("dlc/pack.bin.temp"), "0123");
     EXPECT_FALSE(fs::exists(target));
 
@@ -107,7 +113,8 @@ TEST_F(DownloaderTest, CompletesWithExactlyTheServersFile) {
 
 TEST_F(DownloaderTest, AFailedAttemptKeepsTheTargetAndOnlyGoodBytes) {
     const auto part = [](std::string range) {
-        return HttpReply{.status = 206, .body = "45", .headers = {{"Content-Range", std::move(range)}}};
+        return HttpReply{
+            .status = 206, .body = "45", .headers = {{"Content-Range", std::move(range)}}};
     };
     const struct {
         const char* name;
@@ -147,7 +154,9 @@ TEST_F(DownloaderTest, AFailedWriteOrMoveIsAnError) {
     folder.Write("dlc/pack.bin/in the way", "old");
     EXPECT_EQ(Download(url), "start error stop");
     EXPECT_EQ(folder.Read("dlc/pack.bin/in the way"), "old");
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("No space left"), HasSubstr("move file exception: "), HasSubstr("下载错误")));
+    EXPECT_THAT(log.errors(),
+                ElementsAre(HasSubstr("No space left"), HasSubstr("move file exception: "),
+                            HasSubstr("下载错误")));
 }
 
 TEST_F(DownloaderTest, ResumesBeyondFourGibibytesFromNginx) {
@@ -158,7 +167,9 @@ TEST_F(DownloaderTest, ResumesBeyondFourGibibytesFromNginx) {
     const Nginx nginx(folder / "served");
 
     std::int64_t length = 0;
-    EXPECT_EQ(Download(nginx.url("/pack"), [&](IDownloader& running) { length = running.NowLength(); }), "start complete stop");
+    EXPECT_EQ(
+        Download(nginx.url("/pack"), [&](IDownloader& running) { length = running.NowLength(); }),
+        "start complete stop");
     EXPECT_EQ(length, size);
     EXPECT_EQ(fs::file_size(target), size);
 }

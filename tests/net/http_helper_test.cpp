@@ -6,6 +6,7 @@
 #include "orvane/core/events/event_center.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/net/reachability/net_manager.h"
+
 #include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/http_server.h"
@@ -71,7 +72,9 @@ protected:
     const std::string url = server.url("/");
     LogCapture log;
     std::string heard;
-    Callback callback = [this](bool isSuccess, const std::string& text) { heard += Format("{0} {1}", isSuccess, text); };
+    Callback callback = [this](bool isSuccess, const std::string& text) {
+        heard += Format("{0} {1}", isSuccess, text);
+    };
 };
 
 TEST_F(HttpHelperTest, EveryFormGivesTheBodyOfAnyAnswer) {
@@ -103,7 +106,8 @@ TEST_F(HttpHelperTest, OnlySomeFormsRefuseWhenOffline) {
     SetReachability(Reachability::None);
     Net::NetManager::Instance()->Init(Core::AsyncProcess());
     int refusals = 0;
-    EventKit::EventCenter::AddListener("EventType_Common", "EventID_NetException", [&] { ++refusals; });
+    EventKit::EventCenter::AddListener("EventType_Common", "EventID_NetException",
+                                       [&] { ++refusals; });
 
     EXPECT_EQ(Get(url), "");
     EXPECT_EQ(Get<Score>(url).points, 0);
@@ -140,8 +144,9 @@ TEST_F(HttpHelperTest, EachFormFailsInItsOwnWay) {
     EXPECT_THROW(Await(PostAsync(url, bytes)), WebError);
     PostAsync(url, "", callback);
     EXPECT_THAT(CalledBack(), StartsWith("False transfer closed"));
-    EXPECT_THAT(log.warnings(), ElementsAre(HasSubstr("HttpHelper--->>>GetAsync Exception :transfer"),
-                                            HasSubstr("HttpHelper--->>>PostAsync Exception :transfer")));
+    EXPECT_THAT(log.warnings(),
+                ElementsAre(HasSubstr("HttpHelper--->>>GetAsync Exception :transfer"),
+                            HasSubstr("HttpHelper--->>>PostAsync Exception :transfer")));
 }
 
 TEST_F(HttpHelperTest, UnpacksGzip) {

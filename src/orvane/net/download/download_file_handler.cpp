@@ -81,7 +81,8 @@ bool DownloadFileHandler::ReceiveData(std::string_view data) {
 
 void DownloadFileHandler::CompleteContent() {
     if (totalLength_ != unknown && nowLength_ != totalLength_) {
-        throw IoError(Format("{0} has {1} of its {2} bytes", pathName_, NowLength(), totalLength_.load()));
+        throw IoError(
+            Format("{0} has {1} of its {2} bytes", pathName_, NowLength(), totalLength_.load()));
     }
     if (nowLength_ == 0) Restart();  // An empty file has had no block to create it.
     MoveFile();
@@ -94,7 +95,8 @@ void DownloadFileHandler::MoveFile() {
     try {
         Files::Commit(pathName_, savePath_);
     } catch (const IoError& error) {
-        Core::LogUtil::LogErrorFormat("DownloadFileHandler", "move file exception: {0}", error.what());
+        Core::LogUtil::LogErrorFormat("DownloadFileHandler", "move file exception: {0}",
+                                      error.what());
         throw;
     }
 }

@@ -16,7 +16,8 @@ namespace Orvane::NetKit {
 
 /// Collects a download in a temporary file beside its target, after what earlier attempts left
 /// there. One thread at a time feeds it; any may read its progress. A failure raises an IoError.
-class DownloadFileHandler : public WebSink, public std::enable_shared_from_this<DownloadFileHandler> {
+class DownloadFileHandler : public WebSink,
+                            public std::enable_shared_from_this<DownloadFileHandler> {
 public:
     static constexpr std::string_view tempFilePostifix = ".temp";
 
@@ -47,7 +48,8 @@ public:
     /// Empties the temporary file.
     void Restart();
 
-    /// Replaces the target in one step, so that a failure, which is also logged, leaves the old one.
+    /// Replaces the target in one step, so that a failure, which is also logged, leaves the old
+    /// one.
     void MoveFile();
     Routine MoveFileCoroutine();
 

@@ -30,7 +30,8 @@ Routine Downloader::DownloadCoroutine() {
         // Disposed of without Stop: nobody is left to tell.
     } catch (const Error& error) {
         Tell(OnDownloadError(), DownloaderError{error.what()});
-        LogUtil::LogErrorFormat(tag, "Downloader--->>>{0} 下载错误：{1}", AssetName(), error.what());
+        LogUtil::LogErrorFormat(tag, "Downloader--->>>{0} 下载错误：{1}", AssetName(),
+                                error.what());
     }
     Stop();
 }

@@ -91,7 +91,9 @@ public:
     const Event<IDownloader&>& OnDownloading() const override { return onDownloading_; }
     const Event<IDownloader&>& OnDownloadComplete() const override { return onComplete_; }
     const Event<IDownloader&>& OnDownloadStop() const override { return onStop_; }
-    const Event<IDownloader&, DownloaderError>& OnDownloadError() const override { return onError_; }
+    const Event<IDownloader&, DownloaderError>& OnDownloadError() const override {
+        return onError_;
+    }
 
     IDownloader& AddStartListener(const Listener& callback) override;
     IDownloader& AddDownloadingListener(const Listener& callback) override;

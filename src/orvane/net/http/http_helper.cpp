@@ -28,7 +28,8 @@ WebRequest MakeRequest(const std::string& url, Body body, const Options& options
                        .body = std::move(body),
                        .timeout = std::chrono::seconds(options.timeOut)};
     if (options.contentType) {
-        request.headers.emplace_back(request.body ? "Content-Type" : "ContentType", *options.contentType);
+        request.headers.emplace_back(request.body ? "Content-Type" : "ContentType",
+                                     *options.contentType);
     }
     request.Validate();
     return request;
@@ -53,15 +54,16 @@ Task<std::string> Ask(std::string url, Body body, Options options) {
 void AskAndCallBack(const std::string& url, Body body, const Options& options, Callback callback,
                     std::string (*read)(const WebResponse&) = &TextOf) {
     try {
-        Web::Send(MakeRequest(url, std::move(body), options), [callback, read](const WebResponse& response) {
-            std::string text;
-            try {
-                text = read(response);
-            } catch (const Error& error) {
-                return callback(false, error.what());
-            }
-            callback(true, text);
-        });
+        Web::Send(MakeRequest(url, std::move(body), options),
+                  [callback, read](const WebResponse& response) {
+                      std::string text;
+                      try {
+                          text = read(response);
+                      } catch (const Error& error) {
+                          return callback(false, error.what());
+                      }
+                      callback(true, text);
+                  });
     } catch (const ArgumentError& error) {
         MainThread::Post([callback, text = std::string(error.what())] { callback(false, text); });
     }
@@ -98,7 +100,8 @@ Task<std::string> GetAsync(std::string url, Options options) {
     try {
         co_return co_await Ask(std::move(url), std::nullopt, std::move(options));
     } catch (const Error& error) {
-        Core::LogUtil::LogWarningFormat(tag, "HttpHelper--->>>GetAsync Exception :{0}", error.what());
+        Core::LogUtil::LogWarningFormat(tag, "HttpHelper--->>>GetAsync Exception :{0}",
+                                        error.what());
     }
     co_return "";
 }
@@ -107,7 +110,8 @@ Task<std::string> PostAsync(std::string url, std::string postData, Options optio
     try {
         co_return co_await Ask(std::move(url), std::move(postData), std::move(options));
     } catch (const Error& error) {
-        Core::LogUtil::LogWarningFormat(tag, "HttpHelper--->>>PostAsync Exception :{0}", error.what());
+        Core::LogUtil::LogWarningFormat(tag, "HttpHelper--->>>PostAsync Exception :{0}",
+                                        error.what());
     }
     co_return "";
 }
@@ -120,7 +124,8 @@ void GetAsync(const std::string& url, Callback callback, const Options& options)
     AskAndCallBack(url, std::nullopt, options, std::move(callback));
 }
 
-void PostAsync(const std::string& url, std::string_view postData, Callback callback, const Options& options) {
+void PostAsync(const std::string& url, std::string_view postData, Callback callback,
+               const Options& options) {
     if (Detail::RefuseIfOffline()) return;
     AskAndCallBack(url, Body(postData), options, std::move(callback), &UnpackedTextOf);
 }

@@ -85,7 +85,8 @@ void GetAsync(const std::string& url, Callback callback, const Options& options 
 /// Refuses when offline, and then never calls back. The one form that unpacks a gzip answer.
 void PostAsync(const std::string& url, std::string_view postData, Callback callback,
                const Options& options = {});
-void PostAsync(const std::string& url, Bytes postData, Callback callback, const Options& options = {});
+void PostAsync(const std::string& url, Bytes postData, Callback callback,
+               const Options& options = {});
 
 /// Unpacks the gzip stream that begins at byte `start`. Raises a FormatError or a RangeError.
 std::string DecompressGZip(Bytes data, std::size_t start = 0);

@@ -1,0 +1,163 @@
+#include "orvane/net/socket/connection.h"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+
+#include "orvane/core/logging/log_util.h"
+
+namespace Orvane::NetKit::Detail {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+using Core::LogUtil;
+
+constexpr auto tag = "SocketClient";
+constexpr std::string_view connectThread = "ConnectThread";
+constexpr std::size_t receiveSize = 64 * 1024;
+
+std::atomic<bool> arePlainNamesTaken = false;
+
+std::string ClaimNameSuffix() {
+    static std::atomic<int> others = 0;
+    return arePlainNamesTaken.exchange(true) ? Format("#{0}", ++others) : "";
+}
+
+void LogSendFailure(std::string_view reason) {
+    LogUtil::LogErrorFormat(tag, "发送消息异常:{0}", reason);
+}
+
+}  // namespace
+
+Connection::Connection(std::shared_ptr<Mailbox> mailbox)
+    : mailbox_(std::move(mailbox)), nameSuffix_(ClaimNameSuffix()), incoming_(receiveSize) {}
+
+Connection::~Connection() {
+    error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_both, ignored);
+}
+
+void Connection::Open(const asio::ip::address& address, int port) {
+    if (!address.is_v4()) throw ArgumentError(address.to_string() + " is no IPv4 address");
+    if (!std::in_range<std::uint16_t>(port)) throw RangeError(Format("{0} is no port", port));
+    socket_.open(tcp::v4());
+    socket_.set_option(tcp::no_delay(true));
+    socket_.async_connect({address, static_cast<std::uint16_t>(port)},
+                          [this](const error_code& result) { connectResult_ = result; });
+    Spawn(connectThread, [self = shared_from_this()](const std::stop_token& stop) {
+        self->AwaitConnection(stop);
+    });
+}
+
+void Connection::Wake() {
+    asio::dispatch(io_, [this] { Send(); });
+}
+
+void Connection::Close() {
+    {
+        std::scoped_lock lock(threadsMutex_);
+        if (isClosed_.exchange(true)) return;
+    }
+    for (const auto& name : threadNames_) {
+        if (threads_) threads_->DisposeThread(name);
+    }
+    if (nameSuffix_.empty()) arePlainNamesTaken = false;
+}
+
+void Connection::Spawn(std::string_view name, TreadKit::Thread::Work work) {
+    std::scoped_lock lock(threadsMutex_);
+    if (isClosed_) return;
+    const auto& fullName = threadNames_.emplace_back(std::string(name) + nameSuffix_);
+    threads_->Allocate(fullName, std::move(work))->Start();
+}
+
+void Connection::Run(const std::stop_token& stop) {
+    io_.restart();
+    const std::stop_callback interrupt(stop, [this] { io_.stop(); });
+    io_.run();
+}
+
+void Connection::AwaitConnection(const std::stop_token& stop) {
+    Run(stop);
+    if (!connectResult_ || isClosed_) return;
+    if (*connectResult_) return mailbox_->Read(&Mailbox::onConnectFailed)("");
+
+    Log::Guarded("The socket's connect listener", mailbox_->Read(&Mailbox::onConnectSuccess));
+    const auto self = shared_from_this();
+    Spawn(TreadKit::ThreadName::ReciveThread,
+          [self] { asio::post(self->io_, [raw = self.get()] { raw->AsyncRecive(); }); });
+    Spawn(TreadKit::ThreadName::HandMessageThread,
+          [self](const std::stop_token& token) { self->HandMessages(token); });
+}
+
+void Connection::HandMessages(const std::stop_token& stop) {
+    const auto staysWhenIdle = asio::make_work_guard(io_);
+    canSend_ = true;
+    Wake();
+    Run(stop);
+}
+
+void Connection::AsyncRecive() {
+    try {
+        socket_.async_read_some(
+            asio::buffer(incoming_), [this](const error_code& error, std::size_t count) {
+                if (!error) {
+                    OnRecive({incoming_.data(), count});
+                    AsyncRecive();
+                } else if (error != asio::error::eof) {
+                    LogUtil::LogErrorFormat(tag, "客户端收到消息异常：{0}", error.message());
+                }
+            });
+    } catch (const std::exception& error) {
+        LogUtil::LogErrorFormat(tag, "接受消息异常：{0}", error.what());
+    }
+}
+
+void Connection::OnRecive(std::string_view bytes) {
+    stream_.Append(bytes);
+    while (!isClosed_) {
+        const auto message = stream_.Next();
+        if (!message) break;
+        try {
+            ProtoManager::Instance().Notify(*message);
+        } catch (...) {
+            Log::Escaped(Format("A listener of protocol {0}", message->protocol));
+        }
+    }
+}
+
+void Connection::Send() {
+    while (canSend_ && !isClosed_) {
+        std::unique_lock lock(mailbox_->mutex);
+        if (mailbox_->sendDataQueue.empty()) return;
+        const auto request = std::move(mailbox_->sendDataQueue.front());
+        mailbox_->sendDataQueue.pop_front();
+        lock.unlock();
+
+        canSend_ = false;
+        try {
+            ByteBuffer buffer;
+            request->Serialize(buffer);
+            outgoing_ = buffer.ToBytes();
+        } catch (...) {
+            LogSendFailure(MessageOf(std::current_exception()));
+            canSend_ = true;
+            continue;
+        }
+        asio::async_write(socket_, asio::buffer(outgoing_),
+                          [this](const error_code& error, std::size_t) {
+                              if (error) {
+                                  LogSendFailure(error.message());
+                              } else {
+                                  LogUtil::Log(tag, "发送消息成功");
+                              }
+                              canSend_ = true;
+                              Send();
+                          });
+    }
+}
+
+}  // namespace Orvane::NetKit::Detail
