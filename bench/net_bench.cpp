@@ -57,7 +57,9 @@ ORVANE_BENCH("download") {
     return {.ours = ours,
             .floor = floor,
             .goal = 1.5,
-            .remark = Format("memory grew by {0:F1} MiB (under 16); syncing curl's file took {1:F2} s more", growth, sync.seconds),
+            .remark = Format(
+                "memory grew by {0:F1} MiB (under 16); syncing curl's file took {1:F2} s more",
+                growth, sync.seconds),
             .meetsOtherGoals = downloader.IsComplete() && growth < 16};
 }
 
@@ -92,7 +94,8 @@ Sample EchoByBlockingCalls() {
     const auto thread = StartEcho(server, roundTrips);
     const Descriptor client(socket(AF_INET, SOCK_STREAM, 0), "a socket");
     const sockaddr_in address{AF_INET, htons(server.port()), {htonl(INADDR_LOOPBACK)}};
-    if (connect(client.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (connect(client.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+        0) {
         RaiseSystemError("connect to", "the echo server");
     }
     const int on = 1;
@@ -114,7 +117,8 @@ void WithEchoClient(int count, const auto& use) {
     std::atomic<std::promise<void>*> waiting;
     auto& net = NetManager::Instance();
     net.AddProtocol<EchoResponse>(echo);
-    net.AddResponseListener(echo, [&](const auto&) { std::promise(std::move(*waiting.load())).set_value(); })
+    net.AddResponseListener(
+           echo, [&](const auto&) { std::promise(std::move(*waiting.load())).set_value(); })
         .ConnectServer("127.0.0.1", server.port());
 
     const auto roundTrip = [&] {

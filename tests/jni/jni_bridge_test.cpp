@@ -7,6 +7,7 @@
 #include "orvane/base/json/json.h"
 #include "orvane/engine/plugin/plugins.h"
 #include "orvane/sdk/sdk_manager.h"
+
 #include "support/expect_error.h"
 #include "support/frames.h"
 
@@ -35,7 +36,9 @@ class JniBridgeTest : public testing::Test {
 protected:
     JniBridgeTest() { Plugins::SetBridge(bridge); }
 
-    void ExpectCalls(std::string_view calls) { EXPECT_EQ(probe->CallForText("takeCalls", {}), calls); }
+    void ExpectCalls(std::string_view calls) {
+        EXPECT_EQ(probe->CallForText("takeCalls", {}), calls);
+    }
 
     /// A callback that notes its name and what it was given.
     auto Hear(std::string name) {
@@ -75,7 +78,8 @@ TEST_F(JniBridgeTest, CarriesEveryCallAndMessageOfTheSixServices) {
                          Hear("saved"), Hear("fail"));
     account->GetArchive(E_Channel::Facebook, "p", "t", Hear("archive"), Hear("fail"));
     account->LoginOut(static_cast<E_Channel>(7), Hear("out"));
-    ExpectCalls("saveArchive[None, p, t, a, 9, 1, 5, 6, 2, 3, 7]getArchive[Facebook, p, t]loginOut[7]");
+    ExpectCalls(
+        "saveArchive[None, p, t, a, 9, 1, 5, 6, 2, 3, 7]getArchive[Facebook, p, t]loginOut[7]");
     ExpectMessage("LoginSuccessCallBack",
                   R"({"playerId":"p","uid":"u","secret":"s","token":"t","bagBox":1,"region":2,)"
                   R"("avatar":"😀","tag":"g","channel":"Google","userType":3})",
@@ -117,14 +121,16 @@ TEST_F(JniBridgeTest, CarriesEveryCallAndMessageOfTheSixServices) {
     ExpectCalls("queryProductDetails[]purchase[gem, d, 600, 2, t, p, subs, n]");
     store->QueryInApp("t", E_ChannelId::Google, Hear("owned"), Hear("fail"));
     store->QuerySubs("t", E_ChannelId::Node, Hear("subs"), Hear("fail"));
-    store->ConsumeProduct("p", "t", "o", "gem", E_ChannelId::Ali, "k", Hear("consumed"), Hear("last fail"));
+    store->ConsumeProduct("p", "t", "o", "gem", E_ChannelId::Ali, "k", Hear("consumed"),
+                          Hear("last fail"));
     ExpectCalls("queryInApp[t, 20014]querySubs[t, -1]consumeProduct[p, t, o, gem, 20012, k]");
     ExpectMessage("QueryProductDetailsSuccessCallBack",
                   R"({"detailsInfo":[{"productId":"gem","price":0.99,"currencyPrice":"$0.99",)"
                   R"("currencyCode":"USD"}]})",
                   "details");
     ExpectMessage("PurchaseSuccessCallBack",
-                  R"({"productId":"gem","orderId":"o","purchaseToken":"k","channel":"c"})", "bought");
+                  R"({"productId":"gem","orderId":"o","purchaseToken":"k","channel":"c"})",
+                  "bought");
     ExpectMessage("QueryPurchasesInAppCallBack",
                   R"({"inAppInfo":[{"productId":"gem","orderId":"o","channelId":20014,"amount":2,)"
                   R"("status":1,"purchaseToken":"k"}]})",
@@ -140,7 +146,8 @@ TEST_F(JniBridgeTest, CarriesEveryCallAndMessageOfTheSixServices) {
                   R"({"productId":"gem","orderId":"o","orderType":"y","payStatus":"paid",)"
                   R"("price":6.5,"currency":"CNY"})",
                   "verified");
-    ExpectMessage("IAPFailCallBack", R"({"code":3,"msg":"m","productId":"gem","channel":"c"})", "last fail");
+    ExpectMessage("IAPFailCallBack", R"({"code":3,"msg":"m","productId":"gem","channel":"c"})",
+                  "last fail");
 
     const auto common = MyCommonSDK();
     common->RevocationUMP();
@@ -155,7 +162,8 @@ TEST_F(JniBridgeTest, CarriesEveryCallAndMessageOfTheSixServices) {
     common->GetNoticeContent(Hear("notices"), Hear("no notices"));
     ExpectCalls("review[]hideSplash[]restartApp[]getNoticeContent[]");
     ExpectMessage("IsEU", " TRUE ", "eu", "true");
-    ExpectMessage("NoticeSucceedCallBack", R"({"Items":[{"ID":1,"Sort":2,"Title":"t","Body":"b"}]})", "notices");
+    ExpectMessage("NoticeSucceedCallBack",
+                  R"({"Items":[{"ID":1,"Sort":2,"Title":"t","Body":"b"}]})", "notices");
     ExpectMessage("NoticeFailCallBack", R"({"code":5,"msg":"m"})", "no notices");
 
     EXPECT_EQ(MyPlatformInfo()->GetInfo().deviceId, "phone 📱");

@@ -184,5 +184,43 @@ TEST_F(DownloaderTest, TheRegistryKeepsTheFirstDownloaderOfAName) {
     EXPECT_FALSE(DownloadMgr::IsRecorded("pack"));
 }
 
+class ResDownloader : public IResDownloader {
+public:
+    MOCK_METHOD(float, Progress, (), (const, override));
+    MOCK_METHOD(std::int64_t, TotalLength, (), (const, override));
+    MOCK_METHOD(std::int64_t, NowLength, (), (const, override));
+    MOCK_METHOD(bool, IsStop, (), (const, override));
+    MOCK_METHOD(bool, IsComplete, (), (const, override));
+    MOCK_METHOD(void, StartUp, (), (override));
+    MOCK_METHOD(void, StartDownload, (), (override));
+    MOCK_METHOD(const Event<>&, OnDownloadStart, (), (const, override));
+    MOCK_METHOD(const Event<IResDownloader&>&, OnDownloading, (), (const, override));
+    MOCK_METHOD(const Event<>&, OnDownloadComplete, (), (const, override));
+    MOCK_METHOD(const Event<DownloaderError>&, OnDownloadError, (), (const, override));
+    MOCK_METHOD(const Event<>&, OnDownloadStop, (), (const, override));
+    MOCK_METHOD(IResDownloader&, AddStartListener, (const Action<>&), (override));
+    MOCK_METHOD(IResDownloader&, AddDownloadingListener, (const Action<IResDownloader&>&),
+                (override));
+    MOCK_METHOD(IResDownloader&, AddCompleteListener, (const Action<>&), (override));
+    MOCK_METHOD(IResDownloader&, AddStopListener, (const Action<>&), (override));
+    MOCK_METHOD(IResDownloader&, AddErrorListener, (const Action<DownloaderError>&), (override));
+};
+
+TEST(DownloadMgr, RunsDownloadsSideBySideAndHoldsEachToItsEnd) {
+    const auto completing = std::make_shared<testing::NiceMock<ResDownloader>>();
+    const auto stopping = std::make_shared<testing::NiceMock<ResDownloader>>();
+    for (const auto& download : {completing, stopping}) {
+        EXPECT_CALL(*download, StartDownload);
+        DownloadMgr::Add2DownloadList(download);
+    }
+    ON_CALL(*completing, IsComplete).WillByDefault(testing::Return(true));
+    StepFrames(2);
+    EXPECT_EQ(completing.use_count(), 1);
+    EXPECT_EQ(stopping.use_count(), 2);
+    ON_CALL(*stopping, IsStop).WillByDefault(testing::Return(true));
+    StepFrames(2);
+    EXPECT_EQ(stopping.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace Orvane::Testing

@@ -6,6 +6,7 @@
 
 #include "orvane/base/io/files.h"
 #include "orvane/core/logging/log_util.h"
+#include "orvane/engine/routines/workers.h"
 
 namespace Orvane::NetKit {
 namespace {
@@ -39,13 +40,13 @@ std::string DownloadFileHandler::DownloadSpeed() const {
     return Format("{0:0.00} kb/s", speed);
 }
 
-const Descriptor& DownloadFileHandler::file() {
-    if (!file_) file_ = Descriptor::Open(pathName_, O_WRONLY | O_CREAT | O_APPEND);
-    return *file_;
+void DownloadFileHandler::Open(int flags) {
+    file_ = std::make_shared<Descriptor>(
+        Descriptor::Open(pathName_, O_WRONLY | O_CREAT | O_APPEND | flags));
 }
 
 void DownloadFileHandler::Restart() {
-    file_ = Descriptor::Open(pathName_, O_WRONLY | O_CREAT | O_APPEND | O_TRUNC);
+    Open(O_TRUNC);
     nowLength_ = 0;
     totalLength_ = unknown;
 }
@@ -70,11 +71,13 @@ void DownloadFileHandler::ReceiveContentLength(std::int64_t contentLength) {
 
 bool DownloadFileHandler::ReceiveData(std::string_view data) {
     if (!isDown) return false;
-    file().Write(data);
+    if (!file_) Open();
+    file_->Write(data);
     bytesReceived_ += std::ssize(data);
     const auto before = nowLength_.fetch_add(std::ssize(data));
     if (before / writeBackStep != nowLength_ / writeBackStep) {
-        ::sync_file_range(file().number(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        Workers::Post(
+            [file = file_] { ::sync_file_range(file->number(), 0, 0, SYNC_FILE_RANGE_WRITE); });
     }
     return true;
 }

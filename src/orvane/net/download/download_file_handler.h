@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,12 +61,13 @@ public:
 private:
     static constexpr std::int64_t unknown = -1;
 
-    const Descriptor& file();
+    void Open(int flags = 0);
 
     const std::string savePath_;
     const std::string pathName_;
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    std::optional<Descriptor> file_;
+    /// Shared with the workers that write it back to the disk.
+    std::shared_ptr<Descriptor> file_;
     std::atomic<std::int64_t> nowLength_ = 0;
     std::atomic<std::int64_t> totalLength_ = unknown;
     std::atomic<std::int64_t> bytesReceived_ = 0;

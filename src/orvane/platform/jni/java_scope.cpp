@@ -51,7 +51,8 @@ jclass JavaScope::FindClass(std::string_view name) const {
 jobject JavaScope::ToJava(const PluginArgument& argument) const {
     if (const auto* number = std::get_if<std::int32_t>(&argument)) {
         const auto type = FindClass("java.lang.Integer");
-        const auto box = Checked(env_->GetStaticMethodID(type, "valueOf", "(I)Ljava/lang/Integer;"));
+        const auto box =
+            Checked(env_->GetStaticMethodID(type, "valueOf", "(I)Ljava/lang/Integer;"));
         return Checked(env_->CallStaticObjectMethod(type, box, *number));
     }
     const auto& text = std::get<PluginText>(argument);

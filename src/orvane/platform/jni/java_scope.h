@@ -30,7 +30,8 @@ public:
 
     /// Calls a method that answers an object.
     template <class Result = jobject>
-    Result Call(jobject object, const char* method, const char* signature, auto... arguments) const {
+    Result Call(jobject object, const char* method, const char* signature,
+                auto... arguments) const {
         const auto id = MethodOf(object, method, signature);
         return static_cast<Result>(Checked(env_->CallObjectMethod(object, id, arguments...)));
     }

@@ -132,7 +132,8 @@ private:
             env.SetObjectArrayElement(boxed, i, java.ToJava(arguments[i]));
         }
         return java.Call(java.Checked(env.GetObjectArrayElement(reflected_, best->index)), "invoke",
-                         "(Ljava/lang/Object;[Ljava/lang/Object;)Ljava/lang/Object;", object_, boxed);
+                         "(Ljava/lang/Object;[Ljava/lang/Object;)Ljava/lang/Object;", object_,
+                         boxed);
     }
 
     JavaVM& machine_;
@@ -158,7 +159,8 @@ std::unique_ptr<PluginObject> JniBridge::Bind(std::string_view className, std::s
     const auto holder =
         java.Call(java.FindClass(className), "getField",
                   "(Ljava/lang/String;)Ljava/lang/reflect/Field;", java.ToJava(std::string(field)));
-    const auto object = java.Call(holder, "get", "(Ljava/lang/Object;)Ljava/lang/Object;", jobject());
+    const auto object =
+        java.Call(holder, "get", "(Ljava/lang/Object;)Ljava/lang/Object;", jobject());
     if (!object) java.Raise("the field is null");
     return std::make_unique<JavaObject>(machine_, java, object, className);
 }
