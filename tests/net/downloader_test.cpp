@@ -163,7 +163,7 @@ TEST_F(DownloaderTest, ResumesBeyondFourGibibytesFromNginx) {
     // Both files are sparse: only the last bytes take room and cross the wire.
     constexpr std::int64_t size = (std::int64_t{5} << 30) + 100'000;
     fs::resize_file(folder.Write("served/pack", ""), size);
-    fs::resize_file(folder.Write("dlc/pack.bin.temp", ""), size - 100'000);
+    fs::resize_file(folder.Write("dlc/pack.bin.temp", ""), size - 200'000);
     const Nginx nginx(folder / "served");
 
     std::int64_t length = 0;
