@@ -1,0 +1,36 @@
+#include "orvane/engine/render/sprite.h"
+
+#include "orvane/base/errors.h"
+
+namespace Orvane {
+namespace {
+
+Rect WholeOf(const Texture* texture) {
+    if (!texture) throw ArgumentError("a sprite needs a texture");
+    return Rect::FromCorners({}, texture->size());
+}
+
+}  // namespace
+
+Sprite::Sprite(std::shared_ptr<Texture> texture) : Sprite(texture, WholeOf(texture.get())) {}
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, Rect area, Vector4 border, float pixelsPerUnit)
+    : texture_(std::move(texture)), area_(area), border_(border), pixelsPerUnit_(pixelsPerUnit) {
+    const auto whole = WholeOf(texture_.get());
+    if (!(area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
+          area.max().x <= whole.width && area.max().y <= whole.height)) {
+        throw ArgumentError("a sprite's area must lie inside its texture");
+    }
+    if (!(glm::all(glm::greaterThanEqual(border, Vector4(0))) &&
+          border.x + border.z <= area.width && border.y + border.w <= area.height)) {
+        throw ArgumentError("a sprite's border must lie inside its area");
+    }
+    if (!(pixelsPerUnit > 0)) throw ArgumentError("a sprite's pixelsPerUnit must be above 0");
+}
+
+Rect Sprite::uv() const {
+    const Vector2 size = texture_->size();
+    return Rect::FromCorners(area_.min() / size, area_.max() / size);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "orvane/engine/assets/asset.h"
+#include "orvane/engine/render/picture.h"
+
+namespace Orvane {
+
+/// A picture that can be drawn, sampled with bilinear filtering. As an asset it is a PNG, JPEG or
+/// SVG file.
+class Texture : public Asset {
+public:
+    explicit Texture(Picture picture) : size_(picture.size()), picture_(std::move(picture)) {}
+
+    /// One white pixel: what is drawn where no texture is given.
+    static const std::shared_ptr<Texture>& white();
+
+    PixelSize size() const { return size_; }
+
+    /// Empty for a render texture, whose pixels only the renderer has.
+    const Picture& picture() const { return picture_; }
+    void SetPicture(Picture picture);
+    /// For changing pixels in place; they reach the renderer when the texture is next drawn.
+    Picture& EditPicture();
+
+    std::uint64_t revision() const { return revision_; }
+
+protected:
+    explicit Texture(PixelSize size) : size_(size) {}
+
+private:
+    PixelSize size_;
+    Picture picture_;
+    std::uint64_t revision_ = 1;
+};
+
+}  // namespace Orvane
