@@ -53,6 +53,7 @@ void Batcher::Batch::Fill() {
 }
 
 void Batcher::Reset(std::span<Piece* const> pieces) {
+    if (std::ranges::equal(pieces, pieces_)) return;
     pieces_.assign(pieces.begin(), pieces.end());
     needsRegroup_ = true;
 }

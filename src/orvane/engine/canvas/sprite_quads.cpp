@@ -63,7 +63,8 @@ void AddSlicedSprite(Quads& quads, const Rect& area, const Sprite* sprite, Packe
         for (int x = 0; x < 3; ++x) {
             if (cuts[x + 1].x <= cuts[x].x || cuts[y + 1].y <= cuts[y].y) continue;
             // Neighbours take their corners from the same cuts, so no seam can open between them.
-            for (const auto& [column, row] : {std::pair(x, y + 1), {x + 1, y + 1}, {x + 1, y}, {x, y}}) {
+            for (const auto& [column, row] :
+                 {std::pair(x, y + 1), {x + 1, y + 1}, {x + 1, y}, {x, y}}) {
                 quads.push_back(
                     {{cuts[column].x, cuts[row].y, 0}, {uvCuts[column].x, uvCuts[row].y}, color});
             }

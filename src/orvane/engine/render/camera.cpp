@@ -47,9 +47,9 @@ Matrix4 Camera::viewMatrix() const {
 
 Matrix4 Camera::projectionMatrix() const {
     const auto half = ViewSizeAt(nearPlane) / 2.0f;
-    return isOrthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                          : glm::perspective(glm::radians(fieldOfView), half.x / half.y, nearPlane,
-                                             farPlane);
+    return isOrthographic
+               ? glm::ortho(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
+               : glm::perspective(glm::radians(fieldOfView), half.x / half.y, nearPlane, farPlane);
 }
 
 Vector3 Camera::WorldToViewport(Vector3 point) const {
@@ -63,11 +63,11 @@ Vector3 Camera::ViewportToWorld(Vector3 point) const {
     return transform().position() + transform().rotation() * local;
 }
 
-void Camera::OnEnable() {
+void Camera::OnEnabled() {
     Immortal<Enabled>().cameras.emplace_back(this);
 }
 
-void Camera::OnDisable() {
+void Camera::OnDisabled() {
     std::erase(Immortal<Enabled>().cameras, Handle(this));
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "orvane/engine/render/render_texture.h"
-#include "orvane/engine/scene/component.h"
+#include "orvane/engine/scene/scene_object.h"
 
 namespace Orvane {
 
@@ -32,7 +32,7 @@ public:
     Vector2 pixelSize() const;
     /// The width and height of what it sees at a distance.
     Vector2 ViewSizeAt(float distance) const;
-    bool Sees(int layer) const { return (cullingMask >> layer & 1) != 0; }
+    bool Sees(int layer) const { return (layers & Layers::MaskOf(layer)) != 0; }
 
     Matrix4 viewMatrix() const;
     Matrix4 projectionMatrix() const;
@@ -55,7 +55,7 @@ public:
     /// Without one, a base camera draws over what is there.
     std::optional<Color> background = Color::black();
     /// A bit for each layer that it sees.
-    std::uint32_t cullingMask = ~0u;
+    LayerMask layers = Layers::all;
     /// Base cameras of a higher order are drawn later.
     int order = 0;
     CameraRenderType renderType = CameraRenderType::Base;
@@ -65,12 +65,12 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     ORVANE_DESCRIBE(Camera, (Component),
                     (isOrthographic, orthographicSize, fieldOfView, nearPlane, farPlane, background,
-                     cullingMask, order, renderType, stack));
+                     layers, order, renderType, stack));
 };
 
 }  // namespace Orvane

@@ -24,11 +24,11 @@ void Drawable::Submit(DrawList& list) {
     if (call.geometry) list.Add(call, sortingOrder);
 }
 
-void Drawable::OnEnable() {
+void Drawable::OnEnabled() {
     Rendering::Add(*this);
 }
 
-void Drawable::OnDisable() {
+void Drawable::OnDisabled() {
     Rendering::Remove(*this);
 }
 

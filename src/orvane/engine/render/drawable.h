@@ -4,7 +4,7 @@
 
 #include "orvane/engine/render/draw_list.h"
 #include "orvane/engine/render/mesh.h"
-#include "orvane/engine/scene/component.h"
+#include "orvane/engine/scene/scene_object.h"
 
 namespace Orvane {
 
@@ -26,8 +26,8 @@ protected:
     /// without geometry draws nothing. The material is filled in afterwards.
     virtual DrawCall Shape(const Camera& camera) = 0;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     std::weak_ptr<Material> ownMaterial_;

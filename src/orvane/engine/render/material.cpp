@@ -3,6 +3,21 @@
 #include "orvane/base/lifetime/immortal.h"
 
 namespace Orvane {
+namespace {
+
+struct MaterialData {
+    std::shared_ptr<Shader> shader;
+    Blending blending = Blending::Alpha;
+    std::optional<int> renderQueue;
+    OrderedMap<std::string, float> numbers;
+    OrderedMap<std::string, Vector4> vectors;
+    OrderedMap<std::string, Color> colors;
+    OrderedMap<std::string, std::shared_ptr<Texture>> textures;
+    ORVANE_DESCRIBE(MaterialData, (),
+                    (shader, blending, renderQueue, numbers, vectors, colors, textures));
+};
+
+}  // namespace
 
 ShaderValues& ShaderValues::global() {
     return Immortal<ShaderValues>();
@@ -34,6 +49,22 @@ void ShaderValues::Set(std::string_view name, Entry entry) {
 Material::Material(std::shared_ptr<Shader> shader)
     : shader_(shader ? std::move(shader) : Shader::standard()) {
     SetColor("color", Color::white());
+}
+
+ORVANE_REGISTER(Material);
+
+std::shared_ptr<Material> Material::Decode(const AssetFile& file) {
+    MaterialData data;
+    file.ReadInto(data);
+    auto material = std::make_shared<Material>(data.shader);
+    material->blending = data.blending;
+    material->renderQueue = data.renderQueue.value_or(
+        data.blending == Blending::Opaque ? opaqueQueue : transparentQueue);
+    for (const auto& [name, number] : data.numbers) material->SetFloat(name, number);
+    for (const auto& [name, vector] : data.vectors) material->SetVector(name, vector);
+    for (const auto& [name, color] : data.colors) material->SetColor(name, color);
+    for (const auto& [name, texture] : data.textures) material->SetTexture(name, texture);
+    return material;
 }
 
 const std::shared_ptr<Material>& Material::standard() {

@@ -61,6 +61,7 @@ public:
 
     /// Without a shader it draws "mainTexture" times the vertex colour times "color".
     explicit Material(std::shared_ptr<Shader> shader = nullptr);
+    static std::shared_ptr<Material> Decode(const AssetFile& file);
 
     /// What is drawn with where no material is given.
     static const std::shared_ptr<Material>& standard();

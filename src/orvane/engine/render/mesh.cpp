@@ -4,6 +4,24 @@
 #include "orvane/base/text/format.h"
 
 namespace Orvane {
+namespace {
+
+struct MeshData {
+    std::vector<Vector3> positions;
+    std::vector<int> triangles;
+    std::vector<Vector2> uv;
+    ORVANE_DESCRIBE(MeshData, (), (positions, triangles, uv));
+};
+
+}  // namespace
+
+ORVANE_REGISTER(Mesh);
+
+std::shared_ptr<Mesh> Mesh::Decode(const AssetFile& file) {
+    MeshData data;
+    file.ReadInto(data);
+    return std::make_shared<Mesh>(data.positions, data.triangles, data.uv);
+}
 
 Mesh::Mesh(std::span<const Vector3> positions, std::span<const int> triangles,
            std::span<const Vector2> uv) {

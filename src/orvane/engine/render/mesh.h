@@ -15,6 +15,7 @@ public:
     /// Raises an ArgumentError when they do not fit together.
     Mesh(std::span<const Vector3> positions, std::span<const int> triangles,
          std::span<const Vector2> uv = {});
+    static std::shared_ptr<Mesh> Decode(const AssetFile& file);
 
     const std::vector<Vertex>& vertices() const { return geometry_.vertices; }
     const std::vector<std::uint32_t>& triangles() const { return geometry_.indices; }

@@ -2,7 +2,7 @@
 
 #include "orvane/base/errors.h"
 #include "orvane/base/lifetime/immortal.h"
-#include "orvane/engine/host/frame_loop.h"
+#include "orvane/engine/host/engine.h"
 #include "orvane/engine/host/log.h"
 #include "orvane/engine/host/screen.h"
 #include "orvane/engine/render/camera.h"
@@ -14,8 +14,13 @@ constexpr float minRenderScale = 0.1f;
 constexpr float maxRenderScale = 2;
 constexpr int depthBits = 24;
 
+void RunFrame();
+
 struct State {
-    State() { AddQuad(wholeTarget.vertices, {-1, -1, 2, 2}, {0, 0, 1, 1}, {}); }
+    State() {
+        AddQuad(wholeTarget.vertices, {-1, -1, 2, 2}, {0, 0, 1, 1}, {});
+        Engine::AddSystem(FrameStage::Render, "rendering", [] { RunFrame(); });
+    }
 
     Renderer* renderer = nullptr;
     std::shared_ptr<RenderPipeline> pipeline;
@@ -89,10 +94,10 @@ std::shared_ptr<RenderTexture> IntermediateFor(const Camera& camera) {
 void DrawStack(const Camera& base) {
     const auto intermediate = IntermediateFor(base);
     const auto color = intermediate ? intermediate : base.targetTexture;
-    DrawView(base, color, intermediate ? base.background.value_or(Color::clear()) : base.background);
+    DrawView(base, color,
+             intermediate ? base.background.value_or(Color::clear()) : base.background);
     for (const auto& overlay : base.stack) {
-        if (overlay && overlay->isActiveAndEnabled() &&
-            overlay->renderType == CameraRenderType::Overlay) {
+        if (overlay && overlay->isLive() && overlay->renderType == CameraRenderType::Overlay) {
             DrawView(*overlay, color, std::nullopt);
         }
     }
@@ -129,8 +134,6 @@ void RunFrame() {
     RenderTexture::AgeTemporaries();
     if (renderer()) renderer()->EndFrame();
 }
-
-HOOK
 
 }  // namespace
 

@@ -13,6 +13,8 @@ namespace Orvane {
 class Shader : public Asset {
 public:
     explicit Shader(std::string source) : source_(std::move(source)) {}
+    /// Where there is a renderer, it is compiled at once, so that a broken one fails to load.
+    static std::shared_ptr<Shader> Decode(const AssetFile& file);
 
     static const std::shared_ptr<Shader>& standard();
 

@@ -5,6 +5,14 @@
 namespace Orvane {
 namespace {
 
+struct SpriteData {
+    std::shared_ptr<Texture> texture;
+    std::optional<Rect> area;
+    Vector4 border;
+    float pixelsPerUnit = 1;
+    ORVANE_DESCRIBE(SpriteData, (), (texture, area, border, pixelsPerUnit));
+};
+
 Rect WholeOf(const Texture* texture) {
     if (!texture) throw ArgumentError("a sprite needs a texture");
     return Rect::FromCorners({}, texture->size());
@@ -26,6 +34,16 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Rect area, Vector4 border, floa
         throw ArgumentError("a sprite's border must lie inside its area");
     }
     if (!(pixelsPerUnit > 0)) throw ArgumentError("a sprite's pixelsPerUnit must be above 0");
+}
+
+ORVANE_REGISTER(Sprite);
+
+std::shared_ptr<Sprite> Sprite::Decode(const AssetFile& file) {
+    if (!file.name.ends_with(".sprite")) return std::make_shared<Sprite>(Texture::Decode(file));
+    SpriteData data;
+    file.ReadInto(data);
+    return std::make_shared<Sprite>(data.texture, data.area.value_or(WholeOf(data.texture.get())),
+                                    data.border, data.pixelsPerUnit);
 }
 
 Rect Sprite::uv() const {

@@ -14,6 +14,7 @@ public:
     /// Raises an ArgumentError unless the area lies in the texture and the border in the area.
     Sprite(std::shared_ptr<Texture> texture, Rect area, Vector4 border = {},
            float pixelsPerUnit = 1);
+    static std::shared_ptr<Sprite> Decode(const AssetFile& file);
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     /// In pixels of the texture, from its bottom left corner.

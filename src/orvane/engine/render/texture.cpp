@@ -4,9 +4,16 @@
 
 namespace Orvane {
 
+ORVANE_REGISTER(Texture);
+
+std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
+    return std::make_shared<Texture>(Picture::Decode(file.bytes));
+}
+
 const std::shared_ptr<Texture>& Texture::white() {
     struct White {
-        std::shared_ptr<Texture> texture = std::make_shared<Texture>(Picture({1, 1}, Color::white()));
+        std::shared_ptr<Texture> texture =
+            std::make_shared<Texture>(Picture({1, 1}, Color::white()));
     };
     return Immortal<White>().texture;
 }

@@ -12,6 +12,7 @@ namespace Orvane {
 class Texture : public Asset {
 public:
     explicit Texture(Picture picture) : size_(picture.size()), picture_(std::move(picture)) {}
+    static std::shared_ptr<Texture> Decode(const AssetFile& file);
 
     /// One white pixel: what is drawn where no texture is given.
     static const std::shared_ptr<Texture>& white();

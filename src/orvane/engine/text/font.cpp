@@ -7,9 +7,14 @@
 #include <freetype/ftoutln.h>
 
 #include "orvane/base/errors.h"
+#include "orvane/base/io/files.h"
+#include "orvane/base/lifetime/immortal.h"
+#include "orvane/engine/assets/app_resources.h"
 
 namespace Orvane {
 namespace {
+
+constexpr auto systemFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 std::atomic<std::uint32_t> lastFontId = 0;
 
@@ -43,6 +48,22 @@ Font::Font(std::string bytes) : face_(new Face{std::move(bytes)}), id_(++lastFon
 }
 
 Font::~Font() = default;
+
+ORVANE_REGISTER(Font);
+
+std::shared_ptr<Font> Font::Decode(const AssetFile& file) {
+    return std::make_shared<Font>(std::string(file.bytes));
+}
+
+const std::shared_ptr<Font>& Font::standard() {
+    struct Standard {
+        std::shared_ptr<Font> font;
+    };
+    auto& font = Immortal<Standard>().font;
+    if (!font) font = AppResources::Find<Font>("standard");
+    if (!font) font = std::make_shared<Font>(Files::Read(systemFont));
+    return font;
+}
 
 Font::Glyph Font::GlyphOf(char32_t character) const {
     if (const auto known = glyphs_.find(character); known != glyphs_.end()) return known->second;

@@ -45,9 +45,10 @@ public:
     /// Raises a FormatError for bytes that are no outline font.
     explicit Font(std::string bytes);
     ~Font() override;
+    static std::shared_ptr<Font> Decode(const AssetFile& file);
 
-    /// The font of a text that names none: the built-in resource "standard.font" or, without
-    /// that, the system font that the build found. Raises an IoError when there is neither.
+    /// The font of a text that names none: the built-in resource "standard" or, without
+    /// that, a system font. Raises an IoError when there is neither.
     static const std::shared_ptr<Font>& standard();
 
     /// Never the same for two fonts of one process.

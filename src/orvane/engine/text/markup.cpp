@@ -10,9 +10,9 @@ namespace {
 constexpr char32_t replacementCharacter = 0xFFFD;
 
 constexpr std::pair<std::string_view, std::string_view> colorNames[] = {
-    {"black", "#000"},     {"blue", "#00F"},    {"brown", "#A52A2A"}, {"cyan", "#0FF"},
-    {"green", "#008000"},  {"grey", "#808080"}, {"lime", "#0F0"},     {"magenta", "#F0F"},
-    {"orange", "#FFA500"}, {"purple", "#800080"}, {"red", "#F00"},    {"white", "#FFF"},
+    {"black", "#000"},     {"blue", "#00F"},      {"brown", "#A52A2A"}, {"cyan", "#0FF"},
+    {"green", "#008000"},  {"grey", "#808080"},   {"lime", "#0F0"},     {"magenta", "#F0F"},
+    {"orange", "#FFA500"}, {"purple", "#800080"}, {"red", "#F00"},      {"white", "#FFF"},
     {"yellow", "#FF0"},
 };
 
@@ -56,8 +56,8 @@ public:
             --boldDepth_;
         } else if (tag == "/color" && !colors_.empty()) {
             colors_.pop_back();
-        } else if (const auto color = tag.starts_with("color=") ? ReadColor(tag.substr(6))
-                                                                : std::nullopt) {
+        } else if (const auto color =
+                       tag.starts_with("color=") ? ReadColor(tag.substr(6)) : std::nullopt) {
             colors_.push_back(PackedColor::From(*color));
         } else {
             return false;

@@ -122,7 +122,8 @@ void DeviceProgram::Use(const DrawCall& call, PixelSize targetSize,
 
     GLint unit = 0;
     for (const auto& [name, type, location] : parameters_) {
-        const ShaderValues& values = call.material->Find(name) ? *call.material : ShaderValues::global();
+        const ShaderValues& values =
+            call.material->Find(name) ? *call.material : ShaderValues::global();
         if (type != GL_SAMPLER_2D) {
             SetNumbers(location, type, values.GetVector(name));
             continue;

@@ -40,7 +40,8 @@ public:
     }
 
     void Clear(std::optional<Color> color) override {
-        if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+        if (color)
+            glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
     }
