@@ -1,48 +1,54 @@
 #include "orvane/core/events/event_center.h"
 
+#include <utility>
+
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "orvane/base/lifetime/immortal.h"
 
 namespace Orvane::EventKit {
 namespace {
 
-struct ListenersByTypeAndId : TextMap<TextMap<TypedListeners>> {};
+/// Type and id make one key, so that a send takes one lookup.
+using Key = std::pair<std::string, std::string>;
+using KeyView = std::pair<std::string_view, std::string_view>;
+
+struct KeyRules {
+    using is_transparent = void;
+    std::size_t operator()(KeyView key) const { return boost::hash_value(key); }
+    bool operator()(KeyView a, KeyView b) const { return a == b; }
+};
+
+struct Table : boost::unordered_flat_map<Key, TypedListeners, KeyRules, KeyRules> {};
 
 }  // namespace
 
 void EventCenter::AddListener(NameKey type, NameKey id, const AnyListener& callBack) {
     if (!callBack.callable) return;
-    auto& listeners = Immortal<ListenersByTypeAndId>()[type.ToString()][id.ToString()];
-    if (!listeners.Accepts(callBack)) {
-        throw ArgumentError(
-            Format("事件类型={0},事件ID={1}，委托类型={2}，不能添加类型为 {3}的委托", type, id,
-                   *listeners.signature(), *callBack.signature));
-    }
+    auto& listeners = Immortal<Table>()[Key(type.view(), id.view())];
+    if (const auto* present = listeners.signature())
+        present->ExpectSame(*callBack.signature, type, id);
     listeners.Add(callBack);
 }
 
 void EventCenter::RemoveListener(NameKey type, NameKey id, const AnyListener& callBack) {
-    auto& table = Immortal<ListenersByTypeAndId>();
-    const auto ofType = table.find(type.view());
-    if (ofType == table.end()) return;
-    auto& byId = ofType->second;
-    const auto entry = byId.find(id.view());
-    if (entry == byId.end()) return;
-
-    auto& listeners = entry->second;
-    if (!listeners.Accepts(callBack)) {
+    auto& table = Immortal<Table>();
+    const KeyView key(type.view(), id.view());
+    const auto entry = table.find(key);
+    if (entry == table.end()) return;
+    if (!entry->second.Accepts(callBack)) {
         throw ArgumentError("注销监听异常：注册和注销的委托类型不匹配！！！检查参数是否匹配！！！");
     }
-    listeners.Remove(callBack);
-    if (!listeners.signature()) byId.erase(entry);
-    if (byId.empty()) table.erase(ofType);
+    // Listeners that leave die with this copy, after the table is whole again.
+    const auto before = entry->second;
+    entry->second.Remove(callBack);
+    if (!entry->second.signature()) table.erase(entry);
 }
 
 const TypedListeners* EventCenter::Find(std::string_view type, std::string_view id) {
-    const auto& table = Immortal<ListenersByTypeAndId>();
-    const auto ofType = table.find(type);
-    if (ofType == table.end()) return nullptr;
-    const auto entry = ofType->second.find(id);
-    return entry == ofType->second.end() ? nullptr : &entry->second;
+    const auto& table = Immortal<Table>();
+    const auto entry = table.find(KeyView(type, id));
+    return entry == table.end() ? nullptr : &entry->second;
 }
 
 }  // namespace Orvane::EventKit

@@ -10,6 +10,12 @@ std::string Signature::ToString() const {
     return names.empty() ? "Action" : "Action<" + names + ">";
 }
 
+void Signature::ExpectSame(const Signature& added, const NameKey& type, const NameKey& id) const {
+    if (*this == added) return;
+    throw ArgumentError(Format("事件类型={0},事件ID={1}，委托类型={2}，不能添加类型为 {3}的委托",
+                               type, id, *this, added));
+}
+
 bool Signature::Convert(const TypeInfo& from, const void* argument, const TypeInfo& to,
                         void* parameter) {
     const auto* source = from.shapeAs<Shape::Pointer>();

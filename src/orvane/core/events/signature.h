@@ -25,6 +25,9 @@ struct Signature {
     /// The game module has its own Signature objects, so their addresses do not decide.
     bool operator==(const Signature& other) const { return this == &other || HasSameTypes(other); }
 
+    /// Raises the ArgumentError of adding a listener of another signature under that key.
+    void ExpectSame(const Signature& added, const NameKey& type, const NameKey& id) const;
+
     /// "Action<bool, string>"
     std::string ToString() const;
 
@@ -114,6 +117,16 @@ public:
     template <class... Args>
     bool Send(const Args&... args) const {
         return SendAs<Sent<Args>...>(static_cast<const Sent<Args>&>(args)...);
+    }
+
+    /// Whether Send would call anybody.
+    template <class... Args>
+    bool Fits(const Args&... args) const {
+        const auto fits = [this](const Sent<Args>&... sent) {
+            const std::array<const void*, sizeof...(Args)> addresses{std::addressof(sent)...};
+            return signature_->callConverted({}, Signature::Of<Sent<Args>...>(), addresses.data());
+        };
+        return signature() && fits(static_cast<const Sent<Args>&>(args)...);
     }
 
 private:

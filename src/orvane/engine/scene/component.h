@@ -27,6 +27,8 @@ enum class TransformChange {
     Parent,
     /// The direct children: one came, went, changed its place, or was shown or hidden.
     Children,
+    /// The size or pivot of a direct child's rectangle.
+    ChildRect,
 };
 
 /// A class of components that templates can name.

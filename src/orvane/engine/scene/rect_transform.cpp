@@ -54,6 +54,7 @@ void RectTransform::Place() {
         if (child->isRect_) child->asRect()->Place();
     }
     sceneObject().Notify(TransformChange::Rect);
+    if (parent_) parent_->sceneObject().Notify(TransformChange::ChildRect);
 }
 
 }  // namespace Orvane

@@ -168,6 +168,14 @@ void Tween::Pause() const {
     Change([](State& state) { state.isPlaying = false; });
 }
 
+void Tween::RestAt(float progress) const {
+    Change([=](State& state) {
+        state.isPlaying = false;
+        state.progress = progress;
+        state.hasStarted |= progress > 0;
+    });
+}
+
 void Tween::PlayForward() const {
     Change([](State& state) {
         state.isBackwards = false;

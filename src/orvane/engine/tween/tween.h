@@ -41,6 +41,8 @@ public:
     const Tween& OnComplete(const Action<>& listener) const;
 
     void Pause() const;
+    /// Pauses, and goes on from that share of its duration when it is played. Applies nothing.
+    void RestAt(float progress) const;
     void PlayForward() const;
     void PlayBackwards() const;
     /// Jumps to the beginning and plays forwards.

@@ -1,0 +1,133 @@
+#include "orvane/engine/controls/input_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "orvane/base/text/utf8.h"
+#include "orvane/engine/canvas/image.h"
+#include "orvane/engine/canvas/raycast.h"
+
+namespace Orvane {
+
+ORVANE_REGISTER(InputField);
+
+void InputField::SetText(std::string_view text) {
+    if (text != text_) Replace(0, std::u32string::npos, Utf8::ToCharacters(text));
+}
+
+void InputField::OnPointerDown(const PointerEventData& pointer) {
+    Control::OnPointerDown(pointer);
+    if (!AcceptsInput() || !label) return;
+    if (const auto local = ScreenToLocal(label->sceneObject().rectTransform(), pointer.position)) {
+        const auto shown = label->layout().characters().size();
+        std::size_t index = 0;
+        while (index < shown && (PenAt(index) + PenAt(index + 1)) / 2 < local->x) ++index;
+        caret_ = firstShown_ + index;
+    }
+    SetFocused(true);
+    Show();
+}
+
+void InputField::OnEnabled() {
+    Control::OnEnabled();
+    Show();
+}
+
+void InputField::OnDisabled() {
+    Control::OnDisabled();
+    SetFocused(false);
+}
+
+void InputField::OnFrame() {
+    if (!AcceptsInput()) SetFocused(false);
+    for (const auto key : Input::typedKeys()) {
+        if (isFocused_) Edit(key);
+    }
+    if (!isFocused_) return;
+    if (!Input::typedText().empty()) Replace(caret_, 0, Utf8::ToCharacters(Input::typedText()));
+    if (caretObject_)
+        caretObject_->SetActive(isFocused_ &&
+                                std::fmod(Clock::unscaledTime() - lastEditTime_, 1) < 0.6);
+}
+
+void InputField::SetFocused(bool isFocused) {
+    if (std::exchange(isFocused_, isFocused) == isFocused) return;
+    Input::SetTextWanted(isFocused);
+    if (caretObject_) caretObject_->SetActive(isFocused);
+    if (!isFocused) onEndEdit(std::string(text_));
+}
+
+void InputField::Edit(Key key) {
+    switch (key) {
+        case Key::Enter:
+        case Key::Back: return SetFocused(false);
+        case Key::Delete: return Replace(caret_, 1, {});
+        case Key::Backspace:
+            if (caret_ > 0) Replace(caret_ - 1, 1, {});
+            return;
+        case Key::Left: caret_ -= caret_ > 0; break;
+        case Key::Right: ++caret_; break;
+        case Key::Home: caret_ = 0; break;
+        case Key::End: caret_ = text_.size(); break;
+        default: return;
+    }
+    Show();
+}
+
+void InputField::Replace(std::size_t first, std::size_t count, std::u32string inserted) {
+    auto characters = Utf8::ToCharacters(text_);
+    first = std::min(first, characters.size());
+    characters.erase(first, count);
+    std::erase_if(inserted, [](char32_t character) { return character < U' '; });
+    if (characterLimit > 0) {
+        inserted = inserted.substr(
+            0, std::max<std::ptrdiff_t>(0, characterLimit - std::ssize(characters)));
+    }
+    caret_ = first + inserted.size();
+
+    const auto edited = Utf8::FromCharacters(characters.insert(first, inserted));
+    const bool hasChanged = std::exchange(text_, edited) != edited;
+    Show();
+    if (hasChanged) onValueChanged(edited);
+}
+
+void InputField::Show() {
+    const auto characters = Utf8::ToCharacters(text_);
+    caret_ = std::min(caret_, characters.size());
+    lastEditTime_ = Clock::unscaledTime();
+    if (placeholder) placeholder->SetActive(text_.empty());
+    if (!label) return;
+
+    label->SetReadsTags(false);
+    label->SetWraps(false);
+
+    // Measured whole, and then cut to the part around the caret that fits.
+    label->SetText(text_);
+    auto& box = label->sceneObject().rectTransform();
+    firstShown_ = std::min(firstShown_, caret_);
+    while (firstShown_ > 0 && PenAt(characters.size()) - PenAt(firstShown_ - 1) <= box.size().x)
+        --firstShown_;
+    while (firstShown_ < caret_ && PenAt(caret_) - PenAt(firstShown_) > box.size().x) ++firstShown_;
+    auto end = caret_;
+    while (end < characters.size() && PenAt(end + 1) - PenAt(firstShown_) <= box.size().x) ++end;
+    label->SetText(Utf8::FromCharacters(characters.substr(firstShown_, end - firstShown_)));
+
+    if (!isFocused_) return;
+    if (!caretObject_) {
+        caretObject_ = SceneObject::CreateRect("Caret", &box);
+        caretObject_->AddComponent<Image>().SetColor(label->color());
+    }
+    const auto& line = label->layout().lines().front();
+    caretObject_->rectTransform().SetSizeDelta({2, label->fontSize() * 1.2f});
+    caretObject_->transform().SetLocalPosition(
+        {PenAt(caret_ - firstShown_), line.origin.y + label->fontSize() * 0.35f, 0});
+}
+
+float InputField::PenAt(std::size_t index) const {
+    const auto& layout = label->layout();
+    const auto shown = layout.characters();
+    if (shown.empty()) return layout.lines().front().origin.x;
+    return index < shown.size() ? shown[index].pen.x : shown.back().pen.x + shown.back().advance;
+}
+
+}  // namespace Orvane
