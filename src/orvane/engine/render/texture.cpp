@@ -20,12 +20,25 @@ const std::shared_ptr<Texture>& Texture::white() {
 
 void Texture::SetPicture(Picture picture) {
     size_ = picture.size();
-    EditPicture() = std::move(picture);
+    picture_ = std::move(picture);
+    rowRevisions_.assign(size_.y, ++revision_);
 }
 
-Picture& Texture::EditPicture() {
+Picture& Texture::EditRows(int first, int count) {
     ++revision_;
+    rowRevisions_.resize(size_.y);
+    for (int y = std::max(first, 0); y < std::min(first + count, size_.y); ++y) {
+        rowRevisions_[y] = revision_;
+    }
     return picture_;
+}
+
+std::pair<int, int> Texture::RowsChangedAfter(std::uint64_t revision) const {
+    int first = 0;
+    int end = static_cast<int>(rowRevisions_.size());
+    while (first < end && rowRevisions_[first] <= revision) ++first;
+    while (first < end && rowRevisions_[end - 1] <= revision) --end;
+    return {first, end - first};
 }
 
 }  // namespace Orvane

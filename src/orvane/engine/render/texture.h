@@ -22,10 +22,12 @@ public:
     /// Empty for a render texture, whose pixels only the renderer has.
     const Picture& picture() const { return picture_; }
     void SetPicture(Picture picture);
-    /// For changing pixels in place; they reach the renderer when the texture is next drawn.
-    Picture& EditPicture();
+    /// For changing those rows in place; they reach the renderer when the texture is next drawn.
+    Picture& EditRows(int first, int count);
 
     std::uint64_t revision() const { return revision_; }
+    /// The first row, and the number of rows, that span all changes made after `revision`.
+    std::pair<int, int> RowsChangedAfter(std::uint64_t revision) const;
 
 protected:
     explicit Texture(PixelSize size) : size_(size) {}
@@ -34,6 +36,8 @@ private:
     PixelSize size_;
     Picture picture_;
     std::uint64_t revision_ = 1;
+    /// Empty until the first change.
+    std::vector<std::uint64_t> rowRevisions_;
 };
 
 }  // namespace Orvane

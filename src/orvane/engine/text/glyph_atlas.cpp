@@ -47,7 +47,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Font::Bitmap& bitmap) {
         StartAgain();
         place = Reserve(size);
     }
-    auto& picture = texture_->EditPicture();
+    auto& picture = texture_->EditRows(place->y, size.y);
     auto coverage = bitmap.coverage.begin();
     for (int y = bitmap.size.y - 1; y >= 0; --y) {
         auto* row = &picture.at(place->x + margin, place->y + margin + y);

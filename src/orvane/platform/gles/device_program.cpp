@@ -120,10 +120,10 @@ void DeviceProgram::Use(const DrawCall& call, PixelSize targetSize,
     SetNumbers(clip_, GL_FLOAT_VEC4, clip);
     SetNumbers(targetSize_, GL_FLOAT_VEC2, Vector4(targetSize, 0, 0));
 
+    const ShaderValues& own = *call.material;
     GLint unit = 0;
     for (const auto& [name, type, location] : parameters_) {
-        const ShaderValues& values =
-            call.material->Find(name) ? *call.material : ShaderValues::global();
+        const auto& values = own.Find(name) ? own : ShaderValues::global();
         if (type != GL_SAMPLER_2D) {
             SetNumbers(location, type, values.GetVector(name));
             continue;

@@ -16,6 +16,16 @@ void Specify(GLint format, PixelSize size, GLenum type, const void* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, GL_RGBA, type, pixels);
 }
 
+void UploadRows(const Picture& picture, int first, int count) {
+    const std::size_t width = picture.size().x;
+    const auto rows = picture.pixels().subspan(first * width, count * width);
+    std::vector pixels(rows.begin(), rows.end());
+    for (auto& [r, g, b, a] : pixels) {
+        for (auto* channel : {&r, &g, &b}) *channel = (*channel * a + 127) / 255;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, picture.size().x, count, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
 bool IsTargetComplete() {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
@@ -25,9 +35,14 @@ bool IsTargetComplete() {
 void DeviceTexture::Bind(const Texture& texture) {
     if (!name_) name_ = TextureName(glGenTextures);
     glBindTexture(GL_TEXTURE_2D, name_);
-    if (std::exchange(revision_, texture.revision()) == texture.revision()) return;
+    const auto held = std::exchange(revision_, texture.revision());
+    if (held == revision_) return;
 
     const auto size = texture.size();
+    if (size == size_) {
+        const auto [first, count] = texture.RowsChangedAfter(held);
+        return UploadRows(texture.picture(), first, count);
+    }
     if (std::max(size.x, size.y) > IntegerOf(GL_MAX_TEXTURE_SIZE)) {
         throw RangeError(Format("texture \"{0}\": {1}x{2} pixels are too many for this device",
                                 texture.name(), size.x, size.y));
@@ -38,21 +53,15 @@ void DeviceTexture::Bind(const Texture& texture) {
     if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
         MakeTarget(*target);
     } else {
-        Upload(texture);
+        size_ = size;
+        Specify(GL_RGBA8, size, GL_UNSIGNED_BYTE, nullptr);
+        UploadRows(texture.picture(), 0, size.y);
     }
 }
 
 void DeviceTexture::BindAsTarget(const RenderTexture& texture) {
     Bind(texture);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-}
-
-void DeviceTexture::Upload(const Texture& texture) {
-    auto picture = texture.picture();
-    for (auto& [r, g, b, a] : picture.pixels()) {
-        for (auto* channel : {&r, &g, &b}) *channel = (*channel * a + 127) / 255;
-    }
-    Specify(GL_RGBA8, picture.size(), GL_UNSIGNED_BYTE, picture.pixels().data());
 }
 
 void DeviceTexture::MakeTarget(const RenderTexture& texture) {

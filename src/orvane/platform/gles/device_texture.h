@@ -16,12 +16,12 @@ public:
     void BindAsTarget(const RenderTexture& texture);
 
 private:
-    void Upload(const Texture& texture);
     void MakeTarget(const RenderTexture& texture);
 
     TextureName name_;
     FramebufferName framebuffer_;
     RenderbufferName depth_;
+    PixelSize size_{0};
     std::uint64_t revision_ = 0;
 };
 
