@@ -17,5 +17,8 @@ pkg_check_modules(CoreLibraries REQUIRED IMPORTED_TARGET
   zlib
 )
 
+# What the back ends use.
+pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET glesv2 sdl2 SDL2_image)
+
 # The local servers of the tests and the sample.
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

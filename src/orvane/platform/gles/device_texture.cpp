@@ -23,7 +23,8 @@ void UploadRows(const Picture& picture, int first, int count) {
     for (auto& [r, g, b, a] : pixels) {
         for (auto* channel : {&r, &g, &b}) *channel = (*channel * a + 127) / 255;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, picture.size().x, count, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, picture.size().x, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
 }
 
 bool IsTargetComplete() {
