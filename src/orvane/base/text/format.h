@@ -44,6 +44,9 @@ private:
             const auto number = static_cast<std::int64_t>(value);
             const auto name = FindEnumName(EnumeratorsOf<T>(), number);
             return name.empty() ? Borrowed(number) : Borrowed(name);
+        } else if constexpr (std::same_as<T, const char*> || std::is_null_pointer_v<T>) {
+            const char* text = value;
+            return text ? std::string_view(text) : std::string_view();
         } else if constexpr (std::convertible_to<const T&, std::string_view>) {
             return std::string_view(value);
         } else if constexpr (requires { value.has_value(); }) {
