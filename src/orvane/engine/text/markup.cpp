@@ -2,12 +2,10 @@
 
 #include <charconv>
 
-#include <utf8proc.h>
+#include "orvane/base/text/utf8.h"
 
 namespace Orvane {
 namespace {
-
-constexpr char32_t replacementCharacter = 0xFFFD;
 
 constexpr std::pair<std::string_view, std::string_view> colorNames[] = {
     {"black", "#000"},     {"blue", "#00F"},      {"brown", "#A52A2A"}, {"cyan", "#0FF"},
@@ -15,14 +13,6 @@ constexpr std::pair<std::string_view, std::string_view> colorNames[] = {
     {"orange", "#FFA500"}, {"purple", "#800080"}, {"red", "#F00"},      {"white", "#FFF"},
     {"yellow", "#FF0"},
 };
-
-char32_t TakeCodePoint(std::string_view& text) {
-    utf8proc_int32_t code = 0;
-    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                         std::ssize(text), &code);
-    text.remove_prefix(length > 0 ? length : 1);
-    return length > 0 ? code : replacementCharacter;
-}
 
 std::optional<Color> ReadColor(std::string_view text) {
     if (text.size() > 2 && text.starts_with('"') && text.ends_with('"')) {
@@ -93,7 +83,7 @@ void ReadMarkup(std::string_view text, bool readsTags, float fontSize,
         const auto tag = readsTags ? LeadingTag(text) : std::string_view();
         const bool isPicture = tag.starts_with("quad ");
         if (tag.empty() || !(isPicture || tags.Apply(tag))) {
-            characters.push_back(tags.Style(TakeCodePoint(text)));
+            characters.push_back(tags.Style(Utf8::Take(text)));
             continue;
         }
 
@@ -110,7 +100,7 @@ void ReadMarkup(std::string_view text, bool readsTags, float fontSize,
 
 std::size_t CountCharacters(std::string_view text) {
     std::size_t count = 0;
-    for (; !text.empty(); ++count) TakeCodePoint(text);
+    for (; !text.empty(); ++count) Utf8::Take(text);
     return count;
 }
 

@@ -43,7 +43,6 @@ struct Window::Native {
     ~Native() {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     SDL_Window* window = nullptr;
@@ -72,6 +71,8 @@ Window::Window(const std::string& title, PixelSize size, WindowMode mode)
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Stays loaded until the process ends: drivers do not free all they hold when unloaded.
+    Require(SDL_GL_LoadLibrary(nullptr) == 0);
     native_->window = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
