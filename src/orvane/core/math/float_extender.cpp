@@ -5,6 +5,7 @@
 
 #include "orvane/core/collections/weights.h"
 #include "orvane/engine/host/random.h"
+#include "orvane/engine/tween/tweens.h"
 
 namespace Orvane::Core::FloatExtender {
 namespace {
@@ -54,6 +55,10 @@ float Round(double value, int digits) {
 
 std::string ToString(double value, int digits) {
     return ToText(RoundToDecimals(value, digits));
+}
+
+Tween TweenTo(float self, float end, float duration, Ease ease) {
+    return Tweens::Between(self, end, duration, [](float) {}).SetEase(ease);
 }
 
 }  // namespace Orvane::Core::FloatExtender

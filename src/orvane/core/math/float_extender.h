@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "orvane/engine/tween/tween.h"
+
 /// What draws at random is for the main thread only.
 namespace Orvane::Core::FloatExtender {
 
@@ -26,5 +28,8 @@ std::vector<int> RandomWeight(std::span<float> weights, int count);
 float Round(double value, int digits);
 /// Rounded likewise, without trailing zeros.
 std::string ToString(double value, int digits);
+
+/// Animates a copy that nobody sees: what the caller gets is the tween, with its callbacks.
+Tween TweenTo(float self, float end, float duration, Ease ease);
 
 }  // namespace Orvane::Core::FloatExtender

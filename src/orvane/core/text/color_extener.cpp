@@ -1,6 +1,7 @@
 #include "orvane/core/text/color_extener.h"
 
 #include "orvane/core/logging/log_util.h"
+#include "orvane/engine/tween/tweens.h"
 
 namespace Orvane::Core::ColorExtener {
 
@@ -12,6 +13,10 @@ Color ToColor(std::string_view text) {
     if (const auto color = Color::FromHex(Format("#{0}", text))) return *color;
     LogUtil::LogError("ColorExtener", "Failed to parse color from string.");
     return Color::black();
+}
+
+Tween TweenTo(Color self, Color end, float duration, Ease ease) {
+    return Tweens::Between(self, end, duration, [](Color) {}).SetEase(ease);
 }
 
 }  // namespace Orvane::Core::ColorExtener

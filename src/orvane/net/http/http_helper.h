@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "orvane/base/json/json.h"
+#include "orvane/core/json/json_util.h"
 #include "orvane/engine/routines/task.h"
 #include "orvane/engine/web/web_response.h"
 
@@ -36,7 +36,7 @@ bool RefuseIfOffline();
 
 template <class T>
 Task<T> Parsed(Task<std::string> answer) {
-    co_return Json::Read<T>(co_await answer);
+    co_return Core::JsonUtil::ToObject<T>(co_await answer);
 }
 
 }  // namespace Detail
@@ -50,14 +50,14 @@ std::string Post(const std::string& url, std::string_view postData, const Option
 /// Refuses when offline, with T's default.
 template <class T>
 T Get(const std::string& url, const Options& options = {}) {
-    return Detail::RefuseIfOffline() ? T() : Json::Read<T>(Get(url, options));
+    return Detail::RefuseIfOffline() ? T() : Core::JsonUtil::ToObject<T>(Get(url, options));
 }
 
 /// Refuses when offline, with T's default.
 template <class T>
 T Post(const std::string& url, std::string_view postData, const Options& options = {}) {
     if (Detail::RefuseIfOffline()) return T();
-    return Json::Read<T>(Post(url, postData, options));
+    return Core::JsonUtil::ToObject<T>(Post(url, postData, options));
 }
 
 // The task forms.
