@@ -12,7 +12,7 @@ namespace {
 struct State {
     Host host;
     bool isQuitting = false;
-    bool hasFailed = false;
+    std::string failure;
     bool hasFocus = true;
     bool isPaused = false;
 };
@@ -32,12 +32,16 @@ bool isQuitting() {
 }
 
 void ReportFailure(std::string_view reason) {
-    Immortal<State>().hasFailed = true;
+    if (!hasFailed()) Immortal<State>().failure = reason.empty() ? "Unknown failure" : reason;
     Log::Error(reason);
 }
 
 bool hasFailed() {
-    return Immortal<State>().hasFailed;
+    return !failure().empty();
+}
+
+const std::string& failure() {
+    return Immortal<State>().failure;
 }
 
 void SetFocus(bool hasFocus) {

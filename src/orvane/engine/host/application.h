@@ -48,6 +48,8 @@ bool isQuitting();
 /// screen, and the host ends with a failure.
 void ReportFailure(std::string_view reason);
 bool hasFailed();
+/// The first reason that was reported.
+const std::string& failure();
 
 /// For the host: tells the active components, when the state changes.
 void SetFocus(bool hasFocus);

@@ -1,0 +1,164 @@
+#include "orvane/content/builder/content_builder.h"
+
+#include "orvane/base/crypto/encoding.h"
+#include "orvane/base/crypto/public_key.h"
+#include "orvane/base/io/files.h"
+#include "orvane/base/json/json.h"
+#include "orvane/content/assets/assets_map.h"
+#include "orvane/content/builder/content_tree.h"
+#include "orvane/content/config/app_config.h"
+#include "orvane/content/config/kit_configs.h"
+#include "orvane/content/package/bundle_stream.h"
+#include "orvane/content/package/streaming_assets_helper.h"
+#include "orvane/core/security/file_protection_util.h"
+#include "orvane/engine/host/settings.h"
+#include "orvane/engine/modules/module_stamp.h"
+#include "orvane/engine/package/package_writer.h"
+
+namespace Orvane::AssetsKit {
+namespace fs = std::filesystem;
+namespace {
+
+using Config::AppConfig;
+using AssetFile = ContentTree::AssetFile;
+
+constexpr std::string_view moduleEnding = ".dll.bytes";
+/// A larger file gets a bundle to itself: a change nearby does not make players fetch it again.
+constexpr std::uintmax_t maxSharedFileSize = 256 * 1024;
+
+std::string Protect(std::string_view json) {
+    return Core::FileProtectionUtil::Encrypt(Core::EncryptType::SHA256, json);
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    Files::CreateFolder(path.parent_path());
+    Files::Replace(path, bytes);
+}
+
+std::string BytesOf(const AssetFile& asset) {
+    if (!asset.path.starts_with("HotUpdate/Configs/") || !asset.path.ends_with(".json")) {
+        return Files::Read(asset.source);
+    }
+    const auto json = ContentTree::ReadJson(asset.source);
+    return asset.source.filename() == Config::GuideConfig::guideList ? json : Protect(json);
+}
+
+class Builder {
+public:
+    explicit Builder(const ContentBuild& build) : build_(build) {
+        for (const auto& folder : build.contentFolders) tree_.Add(folder);
+        config_ = FromData<AppConfig>(tree_.appConfig);
+        CheckInput();
+        if (!build.moduleFile.empty()) AddModule();
+    }
+
+    Manifest Run() {
+        const auto platformRoot = fs::path(build_.serverFolder) / "CDN" / build_.platform;
+        PackageWriter writer({
+            .packageName = config_.packageName,
+            .appVersion = config_.appVersion,
+            .serverFolder = platformRoot / config_.appVersion,
+            .builtInFolder = InApp(PackageFiles::Folder(config_.packageName)),
+            // Only this mode opens bundles through the decryption hook.
+            .scrambleKey = config_.playMode == AppPlayMode::Online
+                               ? std::optional(BundleStream::KEY())
+                               : std::nullopt,
+        });
+        WriteAssets(writer);
+        WriteAssetsMap(writer);
+        WriteBuiltInContent();
+        WriteVersionFiles(platformRoot / "Version");
+        return writer.Publish(build_.signingKey, build_.packageVersion);
+    }
+
+private:
+    fs::path InApp(const std::string& path) const { return fs::path(build_.builtInFolder) / path; }
+
+    void CheckInput() const {
+        if (config_.packageName.empty() || !Files::StaysInside(config_.appVersion)) {
+            throw FormatError(
+                Format("{0} must give a packageName and an appVersion", AppConfig::assetName));
+        }
+        if (Hex::Encode(Ed25519::PublicKeyOf(Hex::Decode(build_.signingKey))) !=
+            Settings::Current().contentPublicKey) {
+            throw CryptoError("The signing key does not belong to the public key in the settings");
+        }
+        if (tree_.assetsByKey.contains(fs::path(AssetsMap::savePath).filename())) {
+            throw DuplicateKeyError(Format("{0} is made by the build", AssetsMap::savePath));
+        }
+    }
+
+    void AddModule() {
+        const auto assembly = ModuleStamp::Read(Files::Read(build_.moduleFile)).assembly;
+        if (assembly != config_.gameAssembly) {
+            throw ArgumentError(Format("{0} is the assembly \"{1}\", but gameAssembly is \"{2}\"",
+                                       build_.moduleFile, assembly, config_.gameAssembly));
+        }
+        const auto key = assembly + std::string(moduleEnding);
+        tree_.assetsByKey[key] = {"HotUpdate/Modules/" + key, build_.moduleFile};
+    }
+
+    /// One bundle for each folder, less the files that are better on their own.
+    void WriteAssets(PackageWriter& writer) {
+        std::map<std::string, std::vector<AssetFile>> groups;
+        for (const auto& [key, asset] : tree_.assetsByKey) {
+            const bool isAlone = key.ends_with(moduleEnding) ||
+                                 fs::file_size(asset.source) > maxSharedFileSize ||
+                                 tree_.RuleFor(asset.path).path == asset.path;
+            groups[isAlone ? asset.path : fs::path(asset.path).parent_path().native()].push_back(asset);
+        }
+        for (const auto& [path, assets] : groups) {
+            std::map<std::string, std::string> bytes;
+            for (const auto& asset : assets) bytes[AssetsMap::LocationOf(asset.path)] = BytesOf(asset);
+            const auto rule = tree_.RuleFor(path);
+            WriteBundle(writer, bytes, rule.tags, rule.builtIn);
+        }
+    }
+
+    void WriteAssetsMap(PackageWriter& writer) {
+        std::map<std::string, std::string> locations;
+        for (const auto& [key, asset] : tree_.assetsByKey) {
+            locations[key] = AssetsMap::LocationOf(asset.path);
+        }
+        const auto location = AssetsMap::LocationOf(AssetsMap::savePath);
+        WriteBundle(writer, {{location, Protect(Json::Write(locations))}}, {}, true);
+    }
+
+    void WriteBundle(PackageWriter& writer, const std::map<std::string, std::string>& bytes,
+                     const std::vector<std::string>& tags, bool isBuiltIn) {
+        isBuiltIn = isBuiltIn || config_.playMode == AppPlayMode::Offline;
+        const auto bundle = writer.AddBundle(bytes, tags, isBuiltIn);
+        if (!isBuiltIn) return;
+        builtIn_.BuildinFiles.push_back({config_.packageName, bundle.fileName(), ToText(bundle.crc)});
+    }
+
+    void WriteBuiltInContent() const {
+        for (const auto& [path, source] : tree_.builtInFiles) {
+            WriteFile(InApp(path), Files::Read(source));
+        }
+        WriteFile(InApp("Configs") / AppConfig::assetName, Protect(Json::Write(config_)));
+        WriteFile(InApp(BuildinFileManifest::path), Json::Write(builtIn_, Json::Layout::Indented));
+    }
+
+    void WriteVersionFiles(const fs::path& folder) const {
+        for (const auto& [path, source] : tree_.updateNotices) {
+            WriteFile(folder / "UpdateNotice" / path, Protect(ContentTree::ReadJson(source)));
+        }
+        const auto& latest = build_.latestAppVersion;
+        const ValueMap version{{"version", latest.empty() ? config_.appVersion : latest}};
+        WriteFile(folder / Config::VersionConfig::assetName, Protect(Json::Write(version)));
+    }
+
+    const ContentBuild& build_;
+    ContentTree tree_;
+    AppConfig config_;
+    BuildinFileManifest builtIn_;
+};
+
+}  // namespace
+
+Manifest ContentBuild::Run() const {
+    return Builder(*this).Run();
+}
+
+}  // namespace Orvane::AssetsKit

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "orvane/engine/package/manifest.h"
+
+namespace Orvane::AssetsKit {
+
+/// Turns content folders into what the app ships with and what the content server serves.
+/// See docs/formats/content.md.
+struct ContentBuild {
+    /// Where they overlap, the later one wins.
+    std::vector<std::string> contentFolders;
+    /// The library that becomes the asset `gameAssembly` + ".dll.bytes"; may be empty.
+    std::string moduleFile;
+    /// In hexadecimal. Its public key must be the one in the settings.
+    std::string signingKey;
+
+    /// The app's built-in content.
+    std::string builtInFolder;
+    /// The root of the content server; the files go below its "CDN/<platform>".
+    std::string serverFolder;
+    std::string platform = "PC";
+
+    /// Made from the content when empty.
+    std::string packageVersion;
+    /// The newest app in the store, for the server's version file; the app's own when empty.
+    std::string latestAppVersion;
+
+    /// Takes the pass phrase and the bundle key from the process's Settings. The same input gives
+    /// the same output, and what a server needs to finish older updates is left in place.
+    /// Raises an error that names the file at fault.
+    Manifest Run() const;
+};
+
+}  // namespace Orvane::AssetsKit

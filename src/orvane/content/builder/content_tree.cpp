@@ -1,0 +1,87 @@
+#include "orvane/content/builder/content_tree.h"
+
+#include "orvane/base/io/files.h"
+#include "orvane/base/json/json.h"
+#include "orvane/content/config/app_config.h"
+
+namespace Orvane::AssetsKit {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+/// Skips hidden files and folders, which editors and version control leave behind.
+ContentTree::Sources FilesBelow(const fs::path& folder) {
+    ContentTree::Sources files;
+    if (!fs::exists(folder)) return files;
+    const auto options = fs::directory_options::follow_directory_symlink;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, options)) {
+        const auto path = entry.path().lexically_relative(folder).generic_string();
+        const bool isHidden = path.starts_with('.') || path.find("/.") != path.npos;
+        if (!isHidden && !entry.is_directory()) files.emplace(path, entry.path());
+    }
+    return files;
+}
+
+void Overlay(ContentTree::Sources& files, const fs::path& folder) {
+    for (const auto& [path, source] : FilesBelow(folder)) files[path] = source;
+}
+
+std::string ReadText(const fs::path& file) {
+    auto text = Files::Read(file);
+    if (text.starts_with(byteOrderMark)) text.erase(0, byteOrderMark.size());
+    return text;
+}
+
+template <class T>
+T ReadAs(const fs::path& file) {
+    try {
+        return Json::Read<T>(ReadText(file), {.isStrict = true});
+    } catch (const FormatError& error) {
+        throw FormatError(Format("{0}: {1}", file.native(), error.what()));
+    }
+}
+
+}  // namespace
+
+void ContentTree::Add(const fs::path& folder) {
+    if (!fs::is_directory(folder)) throw IoError(folder.native() + " is not a folder");
+
+    if (const auto file = folder / Config::AppConfig::assetName; fs::exists(file)) {
+        ReadAs<Config::AppConfig>(file);  // Catches a misspelt key while its file is known.
+        for (const auto& [key, value] : ReadAs<ValueMap>(file)) appConfig[key] = value;
+    }
+    if (const auto file = folder / "packing.json"; fs::exists(file)) {
+        std::ranges::move(ReadAs<std::vector<PackingRule>>(file), std::back_inserter(rules));
+    }
+    Overlay(builtInFiles, folder / "BuiltIn");
+    Overlay(updateNotices, folder / "UpdateNotice");
+
+    Sources own;
+    for (const auto& [path, source] : FilesBelow(folder / "AssetPackages")) {
+        const std::string key = source.filename();
+        if (const auto [first, isNew] = own.emplace(key, source); !isNew) {
+            throw DuplicateKeyError(Format("{0} and {1} have the same key", first->second.native(),
+                                           source.native()));
+        }
+        assetsByKey[key] = {path, source};
+    }
+}
+
+PackingRule ContentTree::RuleFor(const std::string& path) const {
+    PackingRule best;
+    for (const auto& rule : rules) {
+        const auto covered = fs::path(rule.path) / "";
+        if ((path + "/").starts_with(covered.native()) && rule.path.size() >= best.path.size()) {
+            best = rule;
+        }
+    }
+    return best;
+}
+
+std::string ContentTree::ReadJson(const fs::path& file) {
+    ReadAs<Value>(file);
+    return ReadText(file);
+}
+
+}  // namespace Orvane::AssetsKit

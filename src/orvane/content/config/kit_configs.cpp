@@ -1,0 +1,54 @@
+#include "orvane/content/config/kit_configs.h"
+
+#include "orvane/core/files/path_util.h"
+#include "orvane/engine/host/application.h"
+
+namespace Orvane::Config {
+namespace {
+
+std::string ContentPath(std::string_view assetName) {
+    return Format("{0}/AssetPackages/HotUpdate/Configs/{1}", Application::dataFolder(), assetName);
+}
+
+std::string GuidePath(std::string_view fileName) {
+    return Format("{0}/AssetPackages/HotUpdate/Configs/Guide/{1}", Core::PathUtil::DataPath(), fileName);
+}
+
+}  // namespace
+
+std::shared_ptr<SensitiveWordConfig> SensitiveWordConfig::entity;
+std::shared_ptr<TimeConfig> TimeConfig::entity;
+
+std::string LocalizationConfig::GetConfigSavePath() {
+    return ContentPath(assetName);
+}
+
+std::string DynamicSpriteAtlasConfig::GetConfigSavePath() {
+    return ContentPath(assetName);
+}
+
+std::string SensitiveWordConfig::GetConfigSavePath() {
+    return ContentPath(assetName);
+}
+
+std::string TimeConfig::GetConfigSavePath() {
+    return ContentPath(assetName);
+}
+
+std::string GuideConfig::guideListFilePath() {
+    return GuidePath(guideList);
+}
+
+std::string GuideConfig::GetGuideJsonPath(int id) {
+    return GuidePath(Format("{0}{1}.json", guideFile, id));
+}
+
+std::string VersionConfig::GetConfigSavePath() {
+    return Application::persistentFolder() + "/Version/" + assetName;
+}
+
+std::string GameVersionNoticeConfig::GetConfigSavePath(std::string_view version) {
+    return Format("{0}/Version/UpdateNotice/v{1}.json", Application::persistentFolder(), version);
+}
+
+}  // namespace Orvane::Config

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "orvane/engine/package/manifest.h"
+
+namespace Orvane {
+
+/// Writes one version of a package, for the server and for the app. The same bundles always give
+/// the same files.
+class PackageWriter {
+public:
+    struct Options {
+        std::string packageName;
+        std::string appVersion;
+        /// Gets every bundle, and keeps those of older versions for players in mid-update.
+        std::string serverFolder;
+        /// Gets the bundles that ship in the app, and keeps nothing else.
+        std::string builtInFolder;
+        /// What every byte of a bundle is XOR-ed with, if anything.
+        std::optional<std::uint8_t> scrambleKey;
+    };
+
+    explicit PackageWriter(Options options);
+
+    /// Writes the bundle at once, so that only one at a time need be in memory.
+    BundleInfo AddBundle(const std::map<std::string, std::string>& bytesByLocation,
+                         std::vector<std::string> tags, bool isBuiltIn);
+
+    /// Writes the manifest and, last of all, the version file that points players to it.
+    /// An empty `version` is made from the content.
+    Manifest Publish(std::string_view privateKey, std::string version = {});
+
+private:
+    void Write(const std::string& fileName, std::string_view bytes, bool isBuiltIn);
+
+    Options options_;
+    Manifest manifest_;
+    std::set<std::string> builtInFiles_;
+};
+
+}  // namespace Orvane
