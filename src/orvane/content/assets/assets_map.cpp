@@ -24,7 +24,7 @@ std::optional<std::string> GetAssetPath(std::string_view key, bool logError) {
     if (const auto& locations = dic()) {
         if (const auto found = locations->find(key); found != locations->end()) return found->second;
     }
-    if (logError) LogUtil::LogErrorFormat("AssetsPath", "没有找到文件：{0} 的路径", key);
+    if (logError) Core::LogUtil::LogErrorFormat("AssetsPath", "没有找到文件：{0} 的路径", key);
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ AppConfig& AppConfig::Loaded() {
 }
 
 std::string AppConfig::GetConfigSavePath() {
-    return Application::builtInFolder() + "/Configs/" + assetName;
+    return Application::host().builtInFolder + "/Configs/" + assetName;
 }
 
 }  // namespace Orvane::Config

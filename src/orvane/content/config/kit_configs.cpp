@@ -7,7 +7,7 @@ namespace Orvane::Config {
 namespace {
 
 std::string ContentPath(std::string_view assetName) {
-    return Format("{0}/AssetPackages/HotUpdate/Configs/{1}", Application::dataFolder(), assetName);
+    return Format("{0}/AssetPackages/HotUpdate/Configs/{1}", Application::host().appFolder, assetName);
 }
 
 std::string GuidePath(std::string_view fileName) {
@@ -44,11 +44,11 @@ std::string GuideConfig::GetGuideJsonPath(int id) {
 }
 
 std::string VersionConfig::GetConfigSavePath() {
-    return Application::persistentFolder() + "/Version/" + assetName;
+    return Application::host().persistentFolder + "/Version/" + assetName;
 }
 
 std::string GameVersionNoticeConfig::GetConfigSavePath(std::string_view version) {
-    return Format("{0}/Version/UpdateNotice/v{1}.json", Application::persistentFolder(), version);
+    return Format("{0}/Version/UpdateNotice/v{1}.json", Application::host().persistentFolder, version);
 }
 
 }  // namespace Orvane::Config

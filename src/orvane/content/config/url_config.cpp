@@ -23,10 +23,10 @@ std::string GetResServer() {
 }
 
 std::string Platform() {
-    switch (Application::platform()) {
+    switch (Application::host().platform) {
         case Orvane::Platform::Android: return "Android";
-        case Orvane::Platform::IPhone: return "IOS";
-        case Orvane::Platform::Web: return "WebGL";
+        case Orvane::Platform::IOS: return "IOS";
+        case Orvane::Platform::WebGL: return "WebGL";
         default: return "PC";
     }
 }
@@ -37,13 +37,13 @@ std::string GetHotUpdateServerURL() {
 
 std::string GetVersionServerURL() {
     const auto url = PlatformRoot() + "/Version/" + VersionConfig::assetName;
-    LogUtil::LogFormat(logTag, "服务器版本号URL:{0}", url);
+    Core::LogUtil::LogFormat(logTag, "服务器版本号URL:{0}", url);
     return url;
 }
 
 std::string GetUpdateNoticeURL(std::string_view version) {
     const auto url = Format("{0}/Version/UpdateNotice/{1}.json", PlatformRoot(), version);
-    LogUtil::LogFormat(logTag, "服务器版本更新公告URL:{0}", url);
+    Core::LogUtil::LogFormat(logTag, "服务器版本更新公告URL:{0}", url);
     return url;
 }
 

@@ -24,7 +24,7 @@ struct BuildinFileManifest {
     static constexpr const char* path = "Resources/BuildinFileManifest";
 };
 
-/// The index of the BuildinFileManifest. Main thread only.
+/// The index of the BuildinFileManifest. Usable from any thread.
 namespace StreamingAssetsHelper {
 
 /// Builds the index, once; without a manifest it stays empty. Raises a DuplicateKeyError for a
