@@ -1,0 +1,107 @@
+#include "orvane/services/time/time_refresh_manager.h"
+
+#include <algorithm>
+
+#include "orvane/content/config/save_config.h"
+#include "orvane/core/logging/log_util.h"
+#include "orvane/engine/storage/preferences.h"
+
+namespace Orvane::TimeKit {
+namespace {
+
+using Core::LogUtil;
+
+constexpr std::string_view tag = "TimeRefreshManager";
+
+TimeRefresh::Ptr MakeSchedule(TimeRefreshType kind, TimeRefreshUpdateType update, const std::string& key,
+                              const std::vector<int>& args) {
+    const auto arg = [&](std::size_t index) {
+        if (index < args.size()) return args[index];
+        throw ArgumentError(Format("The schedule {0} has too few arguments for {1}", key, kind));
+    };
+    using enum TimeRefreshType;
+    switch (kind) {
+        case Everyday: return std::make_shared<TimeRefresh_Everyday>(key, update, arg(0));
+        case Week: return std::make_shared<TimeRefresh_Week>(key, update, DayOfWeek{arg(0)}, arg(1));
+        case Month: return std::make_shared<TimeRefresh_Month>(key, update, arg(0), arg(1));
+        case IntervalDay: return std::make_shared<TimeRefresh_IntervalDay>(key, update, arg(0));
+        case IntervalHour: return std::make_shared<TimeRefresh_IntervalHour>(key, update, arg(0));
+    }
+    throw NullError(Format("The schedule {0} is of no known kind", key));
+}
+
+}  // namespace
+
+ORVANE_REGISTER(TimeRefreshManager);
+
+Core::AsyncProcess TimeRefreshManager::Init(Core::AsyncProcess process) {
+    process.SetCompelete(false);
+    auto& db = DataKit::DBManager::InitDB(Config::SaveConfig::Save_PlayerTimeRefreshData, SaveLocation::Cache);
+    table_ = db.GetTable<PlayerTimeRefreshData>();
+    process.SetCompelete(true);
+    return process;
+}
+
+TimeRefresh::Ptr TimeRefreshManager::AllocateTimeRefresh(TimeRefreshType refreshType,
+                                                         TimeRefreshUpdateType updateType,
+                                                         const std::string& key, const std::vector<int>& args) {
+    if (IsInTimes(key)) {
+        LogUtil::LogErrorFormat(tag, "已经有相同的时间刷新 不要重复申请key={0}", key);
+        return nullptr;
+    }
+    const auto schedule = MakeSchedule(refreshType, updateType, key, args);
+    if (!FindRecord(key)) {
+        table_->Insert(std::make_shared<PlayerTimeRefreshData>(
+            PlayerTimeRefreshData{.key = key, .refreshType = refreshType, .updateType = updateType}));
+        table_->Save(true);
+    }
+    schedule->Init(FindRecord(key)->nextDateTime);
+    return times_.emplace_back(schedule);
+}
+
+DateTime TimeRefreshManager::GetLastTimeOut(std::string_view key) const {
+    const auto record = FindRecord(key);
+    return record ? record->lastDateTime : DateTime();
+}
+
+bool TimeRefreshManager::IsInTimes(std::string_view key) const {
+    return std::ranges::any_of(times_, [&](const auto& schedule) { return schedule->key() == key; });
+}
+
+int TimeRefreshManager::AddDays(int days) {
+    const int offset = std::max(0, Preferences::GetInt("AddDays") + days);
+    Preferences::SetInt("AddDays", offset);
+    return offset;
+}
+
+void TimeRefreshManager::OnTimeOut(const TimeRefresh& timeRefresh) {
+    const auto record = FindRecord(timeRefresh.key());
+    if (!record) return;
+    record->lastDateTime = TimeRefresh::GetNetNow();
+    table_->Save(true);
+    LogUtil::LogFormat(tag, "OnTimeOut key = {0} isTimeOut = {1}", record->key, timeRefresh.isTimeOut());
+}
+
+void TimeRefreshManager::OnTimeReset(const TimeRefresh& timeRefresh) {
+    const auto record = FindRecord(timeRefresh.key());
+    if (!record) return;
+    record->nextDateTime = timeRefresh.targetDateTime();
+    table_->Save(true);
+    LogUtil::LogFormat(tag, "OnTimeReset key = {0} targetDateTime = {1}", record->key,
+                       record->nextDateTime.ToString("yyyy-MM-dd HH:mm:ss"));
+}
+
+void TimeRefreshManager::OnFrame() {
+    checked_ = times_;
+    for (const auto& schedule : checked_) {
+        if (std::ranges::count(times_, schedule) > 0) Log::Guarded(schedule->key(), [&] { schedule->Update(); });
+    }
+    checked_.clear();
+}
+
+std::shared_ptr<PlayerTimeRefreshData> TimeRefreshManager::FindRecord(std::string_view key) const {
+    if (!table_) throw InvalidOperationError("TimeRefreshManager was used before its Init");
+    return table_->Where([&](const PlayerTimeRefreshData& record) { return record.key == key; });
+}
+
+}  // namespace Orvane::TimeKit

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orvane/core/managers/scene_singleton.h"
+#include "orvane/services/saves/table.h"
+#include "orvane/services/time/time_refresh.h"
+
+namespace Orvane::TimeKit {
+
+/// A schedule's saved state. Its dates are the smallest until they are first set.
+struct PlayerTimeRefreshData : DataKit::ITableItem<PlayerTimeRefreshData> {
+    std::string key;
+    TimeRefreshType refreshType{};
+    TimeRefreshUpdateType updateType{};
+    DateTime lastDateTime;
+    DateTime nextDateTime;
+    ORVANE_DESCRIBE(PlayerTimeRefreshData, (), (key, refreshType, updateType, lastDateTime, nextDateTime));
+};
+
+/// Keeps the refresh schedules and their records, so that a refresh that fell due while the app was
+/// closed fires at the next check. A callback may add and remove schedules. Main thread only.
+class TimeRefreshManager : public Core::SceneSingleton<TimeRefreshManager> {
+public:
+    using SceneSingleton::Init;
+    /// Once, before any other use.
+    Core::AsyncProcess Init(Core::AsyncProcess process) override;
+
+    /// A schedule that is not started; that of a new key is due at once. `args` are the parameters
+    /// of its kind's constructor, and too few raise an ArgumentError. Logs an error and gives null
+    /// when a live schedule has the key.
+    TimeRefresh::Ptr AllocateTimeRefresh(TimeRefreshType refreshType, TimeRefreshUpdateType updateType,
+                                         const std::string& key, const std::vector<int>& args);
+
+    /// The smallest date when there was none.
+    DateTime GetLastTimeOut(std::string_view key) const;
+    bool IsInTimes(std::string_view key) const;
+
+    /// Both leave the records saved.
+    void Remove(TimeRefresh::Ptr timeRefresh) { std::erase(times_, timeRefresh); }
+    void Clear() { times_.clear(); }
+
+    /// Moves the debug day offset, not below 0, and gives it.
+    static int AddDays(int days);
+
+    // For the schedules.
+    void OnTimeOut(const TimeRefresh& timeRefresh);
+    void OnTimeReset(const TimeRefresh& timeRefresh);
+
+protected:
+    void OnFrame() override;
+
+private:
+    std::shared_ptr<PlayerTimeRefreshData> FindRecord(std::string_view key) const;
+
+    std::shared_ptr<DataKit::Table<PlayerTimeRefreshData>> table_;
+    std::vector<TimeRefresh::Ptr> times_;
+    /// Those of the running pass; a member to spare an allocation per frame.
+    std::vector<TimeRefresh::Ptr> checked_;
+};
+
+}  // namespace Orvane::TimeKit

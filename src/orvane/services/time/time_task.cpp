@@ -1,0 +1,221 @@
+#include "orvane/services/time/time_task.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "orvane/base/lifetime/immortal.h"
+#include "orvane/engine/host/log.h"
+#include "orvane/services/time/time_manager.h"
+
+namespace Orvane::TimeKit {
+namespace {
+
+struct Registry {
+    /// A task that leaves only forgets its place, which is then a gap. So leaving takes no search,
+    /// and the task lives to the end of the pass that is calling it.
+    std::vector<TimeTask::Ptr> timeTasks;
+    std::size_t gaps = 0;
+    bool isPassRunning = false;
+    std::vector<TimeTask::Ptr> waitNetTimeTasks;
+    std::optional<double> focusStartTime;
+};
+
+}  // namespace
+
+TimeTask::Ptr TimeTask::Allocate(float time, int repeatCount, bool isNetTime) {
+    Ptr task(new TimeTask);
+    task->currentTime_ = task->targetTime_ = std::max(time, 0.0f);
+    task->repeatCount_ = repeatCount;
+    task->isNetTime_ = isNetTime;
+    return task;
+}
+
+TimeTask::Ptr TimeTask::Allocate(float interval, float duration, bool isNetTime) {
+    auto task = Allocate(duration, 1, isNetTime);
+    task->interval_ = task->curInterval_ = interval;
+    return task;
+}
+
+TimeTask::Ptr TimeTask::SetIgnoreTimeScale(bool isIgnoreTimeScale) {
+    isIgnoreTimeScale_ = isIgnoreTimeScale;
+    return shared_from_this();
+}
+
+TimeTask::Ptr TimeTask::SetFocusReset(bool isFocusReset) {
+    isFocusReset_ = isFocusReset;
+    return shared_from_this();
+}
+
+TimeTask::Ptr TimeTask::SetKey(std::string key) {
+    key_ = std::move(key);
+    return shared_from_this();
+}
+
+TimeTask::Ptr TimeTask::Start() {
+    auto self = shared_from_this();
+    // Without the manager nothing would advance the task, so a start always makes it.
+    const auto manager = TimeManager::Instance();
+    if (isNetTime_ && !manager->isGetNetTime()) {
+        Immortal<Registry>().waitNetTimeTasks.push_back(self);
+    } else {
+        SetActive(true);
+        onStart();
+    }
+    return self;
+}
+
+void TimeTask::Pause() {
+    SetActive(false);
+    onPause();
+}
+
+void TimeTask::UnPause() {
+    SetActive(true);
+    onUnPause();
+}
+
+void TimeTask::Reset() {
+    currentTime_ = targetTime_;
+    curInterval_ = interval_;
+    onReset();
+}
+
+void TimeTask::Restart() {
+    const auto self = shared_from_this();
+    Reset();
+    SetActive(true);
+    onRestart();
+}
+
+void TimeTask::Stop() {
+    const auto self = shared_from_this();
+    ++stopCount_;
+    if (isNetTime_) std::erase(Immortal<Registry>().waitNetTimeTasks, self);
+    SetActive(false);
+    Reset();
+    onStop();
+    onStart = onRestart = onPause = onComplete = onAllCountComplete = onStop = onInterval = {};
+    onUpdate.Clear();
+}
+
+void TimeTask::ReduceRemainingTime(float value) {
+    if (currentTime_ > 0) currentTime_ = std::max(0.0f, currentTime_ - value);
+}
+
+void TimeTask::SetActive(bool isActive) {
+    if (isActive == this->isActive()) return;
+    auto& registry = Immortal<Registry>();
+    if (!isActive) {
+        place_ = nowhere;
+        ++registry.gaps;
+        return;
+    }
+    auto self = shared_from_this();
+    if (!registry.isPassRunning && registry.gaps > registry.timeTasks.size() / 2) CloseGaps();
+    place_ = registry.timeTasks.size();
+    registry.timeTasks.push_back(std::move(self));
+}
+
+void TimeTask::CloseGaps() {
+    auto& registry = Immortal<Registry>();
+    auto& tasks = registry.timeTasks;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        if (tasks[i]->place_ != i) continue;
+        tasks[i]->place_ = kept;
+        std::swap(tasks[kept++], tasks[i]);
+    }
+    registry.gaps = 0;
+    // Let go of last, since the end of a listener's captures may start or stop other tasks.
+    const std::vector left(std::move_iterator(tasks.begin() + kept), std::move_iterator(tasks.end()));
+    tasks.resize(kept);
+}
+
+void TimeTask::Update() {
+    auto& registry = Immortal<Registry>();
+    if (std::exchange(registry.isPassRunning, true)) return;
+    for (std::size_t i = 0, count = registry.timeTasks.size(); i < count; ++i) {
+        auto& task = *registry.timeTasks[i];
+        try {
+            if (task.place_ == i) task.Advance();
+        } catch (...) {
+            Log::Escaped(task.key_.empty() ? "A timer" : "The timer " + task.key_);
+        }
+    }
+    registry.isPassRunning = false;
+    if (registry.gaps > 0) CloseGaps();
+}
+
+inline void TimeTask::Advance() {
+    const float dt = isIgnoreTimeScale_ ? Clock::unscaledDeltaTime() : Clock::deltaTime();
+    currentTime_ = std::max(0.0f, currentTime_ - dt);
+    curInterval_ -= dt;
+    if (curInterval_ <= 0) {
+        curInterval_ = interval_;
+        onInterval();
+    }
+    if (stopCondition_ && stopCondition_()) return Stop();
+    if (currentTime_ <= 0) return EndPeriod();
+    if (dt != 0) onUpdate(*this);
+}
+
+void TimeTask::EndPeriod() {
+    SetActive(false);
+    if (repeatCount_ > 1) ++currentCount_;
+    const auto stopsBefore = stopCount_;
+    onComplete();
+    onInterval();
+    if (stopCount_ != stopsBefore) return;  // A listener stopped it, so it must not repeat.
+
+    if (repeatCount_ == -1 || (repeatCount_ > 1 && currentCount_ < repeatCount_)) return Restart();
+    onAllCountComplete();
+    Stop();
+}
+
+void TimeTask::KillAll() {
+    for (const auto& task : Immortal<Registry>().timeTasks) task->SetActive(false);
+}
+
+void TimeTask::KillAll(std::string_view key) {
+    const auto tasks = Immortal<Registry>().timeTasks;
+    for (const auto& task : tasks) {
+        if (task->isActive() && task->key_ == key) task->Stop();
+    }
+}
+
+TimeTask::Ptr TimeTask::GetTimeTaskByKey(std::string_view key) {
+    const auto& tasks = Immortal<Registry>().timeTasks;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        if (tasks[i]->place_ == i && tasks[i]->key_ == key) return tasks[i];
+    }
+    return nullptr;
+}
+
+void TimeTask::ActiveWaitTimeTask() {
+    // Taken out first: while the time is still unknown, each goes back into the queue.
+    for (const auto& task : std::exchange(Immortal<Registry>().waitNetTimeTasks, {})) task->Start();
+}
+
+void TimeTask::OnApplicationFocus(bool focus) {
+    auto& registry = Immortal<Registry>();
+    const auto lostAt = std::exchange(registry.focusStartTime, std::nullopt);
+    if (!focus) registry.focusStartTime = Clock::realTime();
+    if (!focus || !lostAt) return;
+
+    const auto away = static_cast<float>(Clock::realTime() - *lostAt);
+    for (std::size_t i = 0; const auto& task : registry.timeTasks) {
+        if (task->place_ == i++) task->OnFocus(away);
+    }
+}
+
+void TimeTask::OnFocus(float addSeconds) {
+    if (!isFocusReset_) return;
+    if (repeatCount_ == 1 || repeatCount_ == -1) {
+        ReduceRemainingTime(addSeconds);
+    } else {
+        currentCount_ += static_cast<int>(addSeconds);
+    }
+}
+
+}  // namespace Orvane::TimeKit

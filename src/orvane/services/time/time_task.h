@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "orvane/base/lifetime/event.h"
+
+namespace Orvane::TimeKit {
+
+/// A countdown by frame time, which may repeat. While it runs it keeps itself alive.
+///
+///     TimeTask::Allocate(2)->AddEndListener({this, &Door::Close})->Start();
+///
+/// A task of one period ends with onComplete, onInterval, onAllCountComplete, onReset and onStop.
+/// Main thread only.
+class TimeTask : public std::enable_shared_from_this<TimeTask> {
+public:
+    using Ptr = std::shared_ptr<TimeTask>;
+
+    /// `repeatCount` periods of `time` seconds; -1 is endless, and 0 is one. With `isNetTime`, a
+    /// start before the network time is known waits for ActiveWaitTimeTask.
+    static Ptr Allocate(float time, int repeatCount = 1, bool isNetTime = false);
+    /// One period of `duration`, with onInterval every `interval` seconds.
+    static Ptr Allocate(float interval, float duration, bool isNetTime = false);
+
+    Ptr AddStartListener(const Action<>& listener) { return Add(onStart, listener); }
+    Ptr AddResetListener(const Action<>& listener) { return Add(onReset, listener); }
+    Ptr AddEndListener(const Action<>& listener) { return Add(onComplete, listener); }
+    Ptr AddAllCountEndListener(const Action<>& listener) { return Add(onAllCountComplete, listener); }
+    Ptr AddRunningListener(const Action<TimeTask&>& listener) { return Add(onUpdate, listener); }
+    Ptr AddPauseListener(const Action<>& listener) { return Add(onPause, listener); }
+    Ptr AddUnPauseListener(const Action<>& listener) { return Add(onUnPause, listener); }
+    Ptr AddInterval(const Action<>& listener) { return Add(onInterval, listener); }
+    Ptr SetIgnoreTimeScale(bool isIgnoreTimeScale);
+    /// Lets the task count the time that the app spent without focus.
+    Ptr SetFocusReset(bool isFocusReset);
+    Ptr SetKey(std::string key);
+    /// Asked at every advance; true stops the task without completing it.
+    void SetStopPredicate(Delegate<bool()> predicate) { stopCondition_ = std::move(predicate); }
+
+    Ptr Start();
+    void Pause();
+    void UnPause();
+    /// Back to a full period, running or not as before.
+    void Reset();
+    void Restart();
+    /// Resets the task and drops its listeners, but those of onReset and onUnPause.
+    void Stop();
+    void ReduceRemainingTime(float value);
+    /// Without telling any listener.
+    void SetActive(bool isActive);
+
+    const std::string& Key() const { return key_; }
+    bool isActive() const { return place_ != nowhere; }
+    bool isComplete() const { return currentTime_ <= 0; }
+    /// Left of this period.
+    float currentTime() const { return currentTime_; }
+    float targetTime() const { return targetTime_; }
+    float interval() const { return interval_; }
+    int repeatCount() const { return repeatCount_; }
+    /// Counted only with a repeatCount above 1.
+    int currentCount() const { return currentCount_; }
+    float CurrentPosition() const { return (targetTime_ - currentTime_) / targetTime_; }
+    float LeftPercent() const { return currentTime_ / targetTime_; }
+    int LeftCount() const { return std::max(0, repeatCount_ - currentCount_); }
+
+    /// Advances, in the order they became active, the tasks that are active now. The TimeManager
+    /// calls it each frame.
+    static void Update();
+    /// Deactivates all, and tells no listener.
+    static void KillAll();
+    /// Stops those with that key.
+    static void KillAll(std::string_view key);
+    /// The first active one, or null.
+    static Ptr GetTimeTaskByKey(std::string_view key);
+    /// For the game to call once the network time is known.
+    static void ActiveWaitTimeTask();
+    /// For the game to forward the app's focus changes to.
+    static void OnApplicationFocus(bool focus);
+
+private:
+    static constexpr std::size_t nowhere = -1;
+
+    TimeTask() = default;
+
+    Ptr Add(auto& event, const auto& listener) {
+        event.Add(listener);
+        return shared_from_this();
+    }
+    void Advance();
+    void EndPeriod();
+    void OnFocus(float addSeconds);
+    static void CloseGaps();
+
+    // What every advance reads comes first.
+    std::size_t place_ = nowhere;
+    float currentTime_ = 0;
+    float curInterval_ = 0;
+    float interval_ = 0;
+    bool isIgnoreTimeScale_ = false;
+    Delegate<bool()> stopCondition_;
+
+public:
+    /// Without an interval, at every advance; also at the end of each period.
+    Event<> onInterval;
+    /// After each advance that leaves time.
+    Event<TimeTask&> onUpdate;
+    Event<> onStart;
+    Event<> onRestart;
+    Event<> onReset;
+    Event<> onPause;
+    Event<> onUnPause;
+    /// At the end of each period.
+    Event<> onComplete;
+    Event<> onAllCountComplete;
+    Event<> onStop;
+
+private:
+    float targetTime_ = 0;
+    int repeatCount_ = 1;
+    int currentCount_ = 0;
+    unsigned stopCount_ = 0;
+    bool isNetTime_ = false;
+    bool isFocusReset_ = false;
+    std::string key_;
+};
+
+}  // namespace Orvane::TimeKit

@@ -1,0 +1,104 @@
+// Runs under ThreadSanitizer.
+#include <future>
+
+#include <gmock/gmock.h>
+
+#include "orvane/services/events/async_event_center.h"
+#include "orvane/services/events/interaction_events.h"
+#include "orvane/services/vibration/vibrations.h"
+#include "support/expect_error.h"
+#include "support/log_capture.h"
+
+namespace Orvane::EventKit {
+namespace {
+
+TEST(AsyncEventCenter, StartsFittingListenersOnWorkersWithCopiesOfTheArguments) {
+    const Testing::LogCapture log;
+    std::promise<void> sent;
+    std::string heard;
+    const Action<std::string> listener = [&](const std::string& text) {
+        sent.get_future().wait();
+        heard = text;
+    };
+    AsyncEventCenter::AddListener("Chat", "Said", listener);
+    AsyncEventCenter::AddListener("Chat", "Said", [](const std::string&) { throw Error("deaf"); });
+
+    std::string text = "hello";
+    EXPECT_FALSE(AsyncEventCenter::SendEvent("Chat", "Said", 1));
+    EXPECT_FALSE(AsyncEventCenter::SendEvent("Chat", "Sung", text));
+    EXPECT_TRUE(AsyncEventCenter::SendEvent("Chat", "Said", text));
+    text = "changed";
+    sent.set_value();
+    Workers::Join();
+    EXPECT_EQ(heard, "hello");
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("deaf")));
+}
+
+TEST(AsyncEventCenter, EveryFailedRemovalRaises) {
+    const Action<> listener = [] {};
+    AsyncEventCenter::AddListener("A", "B", listener);
+    EXPECT_ERROR(AsyncEventCenter::AddListener("A", "B", [](int) {}), ArgumentError, "不能添加类型为");
+    EXPECT_ERROR(AsyncEventCenter::RemoveListener("A", "B", [](int) {}), ArgumentError, "不匹配");
+    EXPECT_ERROR(AsyncEventCenter::RemoveListener("A", "C", listener), ArgumentError, "A 没有注册事件ID为C");
+    AsyncEventCenter::RemoveListener("A", "B", listener);
+    EXPECT_ERROR(AsyncEventCenter::RemoveListener("A", "B", listener), ArgumentError, "没有注册事件类型为A");
+}
+
+struct Gadget : IEventSender<int>, IEventReceiver<int> {
+    std::string eventKey() const override { return "lever"; }
+    std::vector<std::shared_ptr<EventSender<int>>>& eventSenders() override { return senders; }
+    std::vector<std::shared_ptr<EventReceiver<int>>>& eventReceivers() override { return receivers; }
+
+    void InitEventSender() override {
+        const EventSenderItem<int> pulled{{1, "hard"}, {{.eventID = "Open"}}};
+        senders.push_back(std::make_shared<EventSender<int>>(*this, pulled));
+    }
+    void InitEventReceiver() override {
+        const EventReciverItem<int> opened{.eventID = "Open", .count = 2, .eventResponses = {{7, "a"}, {8, "b"}}};
+        receivers.push_back(std::make_shared<EventReceiver<int>>(*this, opened));
+    }
+    void SendEvent(int condition, const std::string& args) override { senders[0]->SendEvent(condition, args); }
+    bool TryPredicate(int, const std::string& args, const std::string& sent) override { return args == sent; }
+    void ResponseEvent(IEventer& sender, int response, const std::string&, const std::string&,
+                       const std::string& args) override {
+        responses += Format("{0}{1}{2} ", sender.eventKey(), response, args);
+    }
+
+    std::vector<std::shared_ptr<EventSender<int>>> senders;
+    std::vector<std::shared_ptr<EventReceiver<int>>> receivers;
+    std::string responses;
+};
+
+TEST(InteractionEvents, AReceiverAnswersItsCountOfMetConditions) {
+    Gadget lever;
+    Gadget door;
+    lever.InitEventSender();
+    door.InitEventReceiver();
+    lever.SendEvent(2, "hard");
+    lever.SendEvent(1, "softly");
+    EXPECT_EQ(door.responses, "");
+
+    for (int i = 0; i < 3; ++i) lever.SendEvent(1, "hard");
+    EXPECT_EQ(std::exchange(door.responses, ""), "lever7a lever8b lever7a lever8b ");
+    door.receivers[0]->Reset();
+    lever.SendEvent(1, "hard");
+    door.receivers[0]->Dispose();
+    lever.SendEvent(1, "hard");
+    EXPECT_EQ(door.responses, "lever7a lever8b ");
+}
+
+TEST(Vibrations, ATriggerReachesTheManagerOnlyThroughTheGamesListener) {
+    using namespace VibrationKit;
+    const Testing::LogCapture log;
+    Core::LogUtil::Open();
+    auto& manager = VibrationsManager::Instance();
+    EventCenter::AddListener(OvEventType::Common, OvEventID::Vibrations, {&manager, &VibrationsManager::OnVibrations});
+    const auto& trigger = SceneObject::Create("Trigger").AddComponent<VibrationsEventReceiver>();
+    trigger.Vibrations(0);
+    manager.On(true);
+    trigger.Vibrations(1);
+    EXPECT_THAT(log.lines(), testing::ElementsAre(testing::EndsWith("震动：Heavy")));
+}
+
+}  // namespace
+}  // namespace Orvane::EventKit
