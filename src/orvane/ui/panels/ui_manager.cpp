@@ -1,0 +1,259 @@
+#include "orvane/ui/panels/ui_manager.h"
+
+#include <algorithm>
+
+#include "orvane/core/logging/log_util.h"
+#include "orvane/services/time/time_task.h"
+#include "orvane/ui/panels/mvc_factory.h"
+#include "orvane/ui/popups/pop_mgr.h"
+
+namespace Orvane::UIKit {
+
+using Core::LogUtil;
+
+ORVANE_REGISTER(UIManager);
+
+void UIManager::OnCreated() {
+    for (const auto& bar : {leftMask_, rightMask_}) {
+        if (bar) bar->SetSizeDelta({});
+    }
+}
+
+Core::AsyncProcess UIManager::Init(Core::AsyncProcess process) {
+    if (!_mCanvas) Log::Error("UIManager was made without its template, \"UIManager.prefab\"");
+    stack_.clear();
+    history_.clear();
+    process.SetCompelete(true);
+    return process;
+}
+
+Handle<Transform> UIManager::LayerOf(PanelLevel level) const {
+    switch (level) {
+        case PanelLevel::Bg: return _mBgLayer;
+        case PanelLevel::AnimationUnderNormalPage: return _mAnimationUnderNormalLayer;
+        case PanelLevel::Normal: return _mNormalLayer;
+        case PanelLevel::AnimationOnNormalPage: return _mAnimationOnNormalLayer;
+        case PanelLevel::PopUI: return _mPopUILayer;
+        case PanelLevel::Guide: return _mGuideLayer;
+        case PanelLevel::Const: return _mConstLayer;
+        case PanelLevel::Toast: return _mToastLayer;
+        case PanelLevel::Forward: return _mForwardLayer;
+    }
+    return {};
+}
+
+// The pool
+
+UIManager::PanelPtr UIManager::Find(std::string_view uiName) const {
+    const auto* pooled = pool_.Find(uiName);
+    return pooled ? pooled->panel : nullptr;
+}
+
+void UIManager::WhenReady(const std::string& uiName, Action<PanelPtr> use) {
+    if (!pool_.contains(uiName)) {
+        Log::Guarded("The panel " + uiName, [&] {
+            const auto panel = std::dynamic_pointer_cast<Panel>(MVCFactory::CreatePanel(uiName));
+            if (!panel) throw CastError("its class is no Panel");
+            panel->PanelInfo.name = uiName;
+            // In the pool before its parts are made, since they may already ask for it.
+            const TaskSource<> made;
+            pool_.Add(uiName, {panel, made.task()});
+            Make(panel).Then([made] { made.Complete(); });
+        });
+    }
+    if (const auto* pooled = pool_.Find(uiName)) {
+        const auto [panel, making] = *pooled;
+        making.Then({this, [panel, use] {
+                         if (!panel->isDestroyed()) use(panel);
+                     }});
+    }
+}
+
+Task<> UIManager::Make(PanelPtr panel) {
+    try {
+        co_await panel->InitMVC();
+        if (!panel->isDestroyed()) panel->Init();
+    } catch (...) {
+        Log::Escaped("The panel " + panel->PanelInfo.name);
+        panel->Destroy();
+    }
+}
+
+void UIManager::Forget(const Panel& panel) {
+    const auto isIt = [&](const PanelPtr& one) { return one.get() == &panel; };
+    std::erase_if(shown_, isIt);
+    std::erase_if(stack_, isIt);
+    if (isIt(Find(panel.PanelInfo.name))) pool_.erase(panel.PanelInfo.name);
+}
+
+// Opening
+
+void UIManager::OpenUI(NameKey uiName, Action<IPanel&> callback, Values args) {
+    const auto name = uiName.ToString();
+    if (name != topMenuUIName) PopMgr::SetUIFlag(name);
+    WhenReady(name, [this, callback = std::move(callback), args = std::move(args)](const PanelPtr& panel) {
+        DoOpenUI(panel, args);
+        callback(*panel);
+    });
+}
+
+void UIManager::OpenUI(NameKey uiName, PanelLevel panelLevel, ShowMode showMode, TransitionType openTransitionType,
+                       float transitionDuration, UILucenyType uiLucenyType) {
+    WhenReady(uiName.ToString(), [=, this](const PanelPtr& panel) {
+        panel->SetPanelLevel(panelLevel).View()->InitView(panel->PanelInfo);
+        panel->SetShowMode(showMode).SetOpenTransitionType(openTransitionType);
+        panel->SetTransitionDuration(transitionDuration).SetUILucenyType(uiLucenyType);
+        Show(panel, {});
+    });
+}
+
+void UIManager::DoOpenUI(const PanelPtr& panel, const Values& args) {
+    OnPanelOpenStartCallBack(*panel, args);
+    Show(panel, args);
+    if (panel->PanelInfo.isPushStack) {
+        std::erase(history_, panel->PanelInfo.name);
+        history_.push_back(panel->PanelInfo.name);
+        LogPanelStack("OpenUI");
+    }
+    OnPanelOpenEndCallBack(*panel, args);
+}
+
+void UIManager::Show(const PanelPtr& panel, const Values& args) {
+    const auto& info = panel->PanelInfo;
+    const bool isStacked = info.showMode == ShowMode::ReverseChange;
+    if (!isStacked && std::ranges::count(shown_, panel) > 0) return;
+
+    if (isStacked && !stack_.empty()) PanelPtr(stack_.back())->Freeze();
+    if (info.showMode == ShowMode::HideOther) {
+        for (const auto& other : OpenPanels()) other->Hide(TransitionType::None, UICloseMode::Hide);
+    }
+    // A listener may have closed it since.
+    if (Find(info.name) != panel) {
+        if (isStacked) LogUtil::LogErrorFormat("PopPanel", "{0} : 没有找到该界面，请检查！！！", info.name);
+        return;
+    }
+
+    auto& open = isStacked ? stack_ : shown_;
+    open.push_back(panel);
+    panel->Open(args);
+    if (std::ranges::count(open, panel) > 0) panel->Show(info.openTransitionType);
+}
+
+std::vector<UIManager::PanelPtr> UIManager::OpenPanels() const {
+    auto panels = shown_;
+    panels.insert(panels.end(), stack_.rbegin(), stack_.rend());
+    return panels;
+}
+
+// Closing
+
+void UIManager::CloseUI(NameKey uiName, UICloseMode mode) {
+    const auto panel = Find(uiName.view());
+    if (!panel) return;
+    // One that is hidden goes at the end of its transition; any other has nothing to wait for.
+    if (CloseByShowMode(panel, mode) != panel && mode == UICloseMode::Destroy) panel->Destroy();
+}
+
+void UIManager::CloseUI(NameKey uiName, UICloseMode mode, TransitionType closeTransitionType, float transitionDuration) {
+    if (const auto panel = Find(uiName.view())) {
+        panel->SetCloseTransitionType(closeTransitionType).SetTransitionDuration(transitionDuration);
+    }
+    CloseUI(uiName, mode);
+}
+
+UIManager::PanelPtr UIManager::CloseByShowMode(const PanelPtr& panel, UICloseMode mode) {
+    const auto showMode = panel->PanelInfo.showMode;
+    auto closed = panel;
+    if (showMode == ShowMode::ReverseChange) {
+        if (stack_.empty()) return nullptr;
+        closed = stack_.back();
+        stack_.pop_back();
+    } else if (std::erase(shown_, panel) == 0) {
+        return nullptr;
+    }
+
+    if (mode == UICloseMode::Destroy) {
+        Forget(*closed);
+        Forget(*panel);
+    }
+    closed->Hide(panel->PanelInfo.closeTransitionType, mode);
+
+    if (showMode == ShowMode::ReverseChange && !stack_.empty()) PanelPtr(stack_.back())->ReShow();
+    if (showMode == ShowMode::HideOther) {
+        for (const auto& other : OpenPanels()) other->ReShow();
+    }
+    return closed;
+}
+
+// Going back
+
+bool UIManager::BackUI() {
+    if (isTranslating || history_.size() < 2) return false;
+    const auto name = std::move(history_.back());
+    history_.pop_back();
+    LogPanelStack("BackUI");
+
+    const auto panel = Find(name);
+    CloseUI(name, UICloseMode::Destroy);
+    const auto view = panel ? panel->View() : nullptr;
+    const float duration = view && view->Transition() ? view->Transition()->duration() : 0;
+    if (duration > 0) {
+        TimeKit::TimeTask::Allocate(duration)->AddEndListener({this, &UIManager::OpenPreUI})->Start();
+    } else {
+        OpenPreUI();
+    }
+    return true;
+}
+
+void UIManager::OpenPreUI() {
+    if (history_.empty()) return;
+    const auto name = std::move(history_.back());
+    history_.pop_back();
+    LogPanelStack("OpenPreUI");
+    OpenUI(name);
+}
+
+void UIManager::BackToPanel(NameKey page, std::string subPage) {
+    const auto name = page.ToString();
+    if (std::ranges::count(history_, name) == 0) history_.resize(std::min<std::size_t>(history_.size(), 1));
+    while (std::ranges::count(history_, name) > 0) {
+        history_.pop_back();
+        LogPanelStack("BackToPanel");
+    }
+    OpenUI(name, [subPage = std::move(subPage)](IPanel& panel) { panel.OpenSubPage(subPage); });
+}
+
+void UIManager::LogPanelStack(std::string_view tag) const {
+    if (history_.empty() || !LogUtil::enable()) return;
+    std::string names;
+    for (const auto& name : history_) names.insert(0, name + "|");
+    LogUtil::LogFormat("UIManager", "LogPanelStack:{0}---->>>{1}", tag, names);
+}
+
+// Pop-ups
+
+Handle<PopPanel> UIManager::Pop(PopPanelInfo info, PopType popType) {
+    const Handle pop = &CreatePopUI(std::move(info));
+    if (popType == PopType::Now) {
+        pop->Open();
+    } else {
+        PopMgr::Add2PopQueue(*pop);
+    }
+    return pop;
+}
+
+void UIManager::PopQueue(const std::vector<PopPanelInfo>& popQueue) {
+    for (const auto& info : popQueue) PopPanel::PopQueue().emplace_back(CreatePopUI(info), info);
+    PopPanel::PopNext();
+}
+
+PopPanel& UIManager::CreatePopUI(PopPanelInfo info) {
+    const auto key = info.name + ".prefab";
+    const auto pop = AssetsKit::AssetsManager::Instance().LoadTemplateSync<PopPanel>(key, _mPopUILayer.get());
+    if (!pop) throw MissingKeyError("The pop-up " + key + " is missing, or has no PopPanel at its root");
+    pop->SetRecycleMode(AssetsKit::RecycleMode::Destroy);
+    pop->Init(std::move(info));
+    return *pop;
+}
+
+}  // namespace Orvane::UIKit
