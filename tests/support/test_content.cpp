@@ -7,12 +7,16 @@
 #include "orvane/content/version/app_manager.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/host/settings.h"
+
 #include "support/frames.h"
 
 namespace Orvane::Testing {
 
 TestContent::TestContent()
-    : appConfig{{"gameAssembly", "Orvane"}, {"gameNameSpace", "Game"}, {"appVersion", "v1.0.0"}, {"packageName", "Main"}} {
+    : appConfig{{"gameAssembly", "Orvane"},
+                {"gameNameSpace", "Game"},
+                {"appVersion", "v1.0.0"},
+                {"packageName", "Main"}} {
     const std::string signingKey(32, 't');
     Settings::Current().passPhrase = "a phrase for tests";
     Settings::Current().contentPublicKey = Hex::Encode(Ed25519::PublicKeyOf(signingKey));
@@ -24,7 +28,9 @@ TestContent::TestContent()
 }
 
 TestContent& TestContent::Add(const std::string& key, std::string_view bytes) {
-    source_.Write(Format("AssetPackages/HotUpdate/{0}/{1}", key.ends_with(".json") ? "Configs" : "Assets", key), bytes);
+    source_.Write(Format("AssetPackages/HotUpdate/{0}/{1}",
+                         key.ends_with(".json") ? "Configs" : "Assets", key),
+                  bytes);
     return *this;
 }
 
@@ -46,7 +52,8 @@ void TestContent::Start() {
 void TestContent::RunStartUp() {
     const Core::AsyncProcess process;
     const auto finish = [&](Core::AsyncProcess step) {
-        if (!StepUntil([&] { return step.IsDone() || Application::hasFailed(); }, 0) || !step.IsDone()) {
+        if (!StepUntil([&] { return step.IsDone() || Application::hasFailed(); }, 0) ||
+            !step.IsDone()) {
             throw Error("Start-up did not complete");
         }
     };
@@ -56,7 +63,8 @@ void TestContent::RunStartUp() {
 
 int HeldReferences() {
     int count = 0;
-    for (const auto& [location, held] : AssetsKit::AssetsManager::Instance().assetsRefDic()) count += held.refCount();
+    for (const auto& [location, held] : AssetsKit::AssetsManager::Instance().assetsRefDic())
+        count += held.refCount();
     return count;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "orvane/content/builder/content_builder.h"
+
 #include "support/temp_folder.h"
 
 namespace Orvane::Testing {

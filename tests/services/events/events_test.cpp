@@ -6,6 +6,7 @@
 #include "orvane/services/events/async_event_center.h"
 #include "orvane/services/events/interaction_events.h"
 #include "orvane/services/vibration/vibrations.h"
+
 #include "support/expect_error.h"
 #include "support/log_capture.h"
 
@@ -37,28 +38,38 @@ TEST(AsyncEventCenter, StartsFittingListenersOnWorkersWithCopiesOfTheArguments) 
 TEST(AsyncEventCenter, EveryFailedRemovalRaises) {
     const Action<> listener = [] {};
     AsyncEventCenter::AddListener("A", "B", listener);
-    EXPECT_ERROR(AsyncEventCenter::AddListener("A", "B", [](int) {}), ArgumentError, "不能添加类型为");
+    EXPECT_ERROR(AsyncEventCenter::AddListener("A", "B", [](int) {}), ArgumentError,
+                 "不能添加类型为");
     EXPECT_ERROR(AsyncEventCenter::RemoveListener("A", "B", [](int) {}), ArgumentError, "不匹配");
-    EXPECT_ERROR(AsyncEventCenter::RemoveListener("A", "C", listener), ArgumentError, "A 没有注册事件ID为C");
+    EXPECT_ERROR(AsyncEventCenter::RemoveListener("A", "C", listener), ArgumentError,
+                 "A 没有注册事件ID为C");
     AsyncEventCenter::RemoveListener("A", "B", listener);
-    EXPECT_ERROR(AsyncEventCenter::RemoveListener("A", "B", listener), ArgumentError, "没有注册事件类型为A");
+    EXPECT_ERROR(AsyncEventCenter::RemoveListener("A", "B", listener), ArgumentError,
+                 "没有注册事件类型为A");
 }
 
 struct Gadget : IEventSender<int>, IEventReceiver<int> {
     std::string eventKey() const override { return "lever"; }
     std::vector<std::shared_ptr<EventSender<int>>>& eventSenders() override { return senders; }
-    std::vector<std::shared_ptr<EventReceiver<int>>>& eventReceivers() override { return receivers; }
+    std::vector<std::shared_ptr<EventReceiver<int>>>& eventReceivers() override {
+        return receivers;
+    }
 
     void InitEventSender() override {
         const EventSenderItem<int> pulled{{1, "hard"}, {{.eventID = "Open"}}};
         senders.push_back(std::make_shared<EventSender<int>>(*this, pulled));
     }
     void InitEventReceiver() override {
-        const EventReciverItem<int> opened{.eventID = "Open", .count = 2, .eventResponses = {{7, "a"}, {8, "b"}}};
+        const EventReciverItem<int> opened{
+            .eventID = "Open", .count = 2, .eventResponses = {{7, "a"}, {8, "b"}}};
         receivers.push_back(std::make_shared<EventReceiver<int>>(*this, opened));
     }
-    void SendEvent(int condition, const std::string& args) override { senders[0]->SendEvent(condition, args); }
-    bool TryPredicate(int, const std::string& args, const std::string& sent) override { return args == sent; }
+    void SendEvent(int condition, const std::string& args) override {
+        senders[0]->SendEvent(condition, args);
+    }
+    bool TryPredicate(int, const std::string& args, const std::string& sent) override {
+        return args == sent;
+    }
     void ResponseEvent(IEventer& sender, int response, const std::string&, const std::string&,
                        const std::string& args) override {
         responses += Format("{0}{1}{2} ", sender.eventKey(), response, args);
@@ -92,7 +103,8 @@ TEST(Vibrations, ATriggerReachesTheManagerOnlyThroughTheGamesListener) {
     const Testing::LogCapture log;
     Core::LogUtil::Open();
     auto& manager = VibrationsManager::Instance();
-    EventCenter::AddListener(OvEventType::Common, OvEventID::Vibrations, {&manager, &VibrationsManager::OnVibrations});
+    EventCenter::AddListener(OvEventType::Common, OvEventID::Vibrations,
+                             {&manager, &VibrationsManager::OnVibrations});
     const auto& trigger = SceneObject::Create("Trigger").AddComponent<VibrationsEventReceiver>();
     trigger.Vibrations(0);
     manager.On(true);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "orvane/services/time/time_manager.h"
+
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -19,9 +20,12 @@ Action<> Note(std::string word) {
 
 TEST(TimeTask, TellsItsListenersInOrder) {
     const auto task = TimeTask::Allocate(1.0f, 1.5f);
-    task->AddStartListener(Note("start"))->AddEndListener(Note("end"))->AddInterval(Note("interval"));
+    task->AddStartListener(Note("start"))
+        ->AddEndListener(Note("end"))
+        ->AddInterval(Note("interval"));
     task->AddAllCountEndListener(Note("all"))->AddResetListener(Note("reset"));
-    task->AddRunningListener([](TimeTask& running) { calls += Format("{0} ", running.currentTime()); });
+    task->AddRunningListener(
+        [](TimeTask& running) { calls += Format("{0} ", running.currentTime()); });
     task->onStop.Add(Note("stop"));
     task->Start();
     StepFrames(4, 0.5f);
@@ -45,14 +49,17 @@ TEST(TimeTask, RepeatsOncePerPeriodWithoutBeingHeldAndCanStopItself) {
 
 TEST(TimeTask, APassSkipsWhatLeftAndDefersWhatJoined) {
     const LogCapture log;
-    TimeTask::Allocate(0)->AddEndListener([] {
-        TimeTask::KillAll("doomed");
-        TimeTask::Allocate(0)->AddEndListener(Note("joined"))->Start();
-        throw Error("broken");
-    })->Start();
+    TimeTask::Allocate(0)
+        ->AddEndListener([] {
+            TimeTask::KillAll("doomed");
+            TimeTask::Allocate(0)->AddEndListener(Note("joined"))->Start();
+            throw Error("broken");
+        })
+        ->Start();
     TimeTask::Allocate(0)->SetKey("doomed")->AddEndListener(Note("x"))->Start();
     TimeTask::Allocate(0)->SetKey("doomed")->AddEndListener(Note("y"))->Start();
-    TimeTask::Allocate(0)->AddEndListener(Note("z"))->Start()->SetStopPredicate([] { return true; });
+    TimeTask::Allocate(0)->AddEndListener(Note("z"))->Start()->SetStopPredicate(
+        [] { return true; });
     TimeTask::Allocate(0)->AddEndListener(Note("last"))->Start();
     StepFrames();
     EXPECT_EQ(calls, "last ");

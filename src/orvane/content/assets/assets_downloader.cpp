@@ -44,8 +44,10 @@ Routine AssetsDownloader::DownloadCor() {
     const auto self = shared_from_this();
     const auto* package = AssetPackage::Find(Config::AppConfig::Loaded().packageName);
     if (!package) throw InvalidOperationError("The asset package has not been started");
-    const auto download = package->CreateDownload({&tag, 1}, {downloadingMaxNum, failedTryAgain, std::chrono::seconds(60)});
-    if (download->totalCount() == 0) co_return LogUtil::Log(logTag, "没有需要下载的资源 downloader.TotalDownloadCount = 0");
+    const auto download = package->CreateDownload(
+        {&tag, 1}, {downloadingMaxNum, failedTryAgain, std::chrono::seconds(60)});
+    if (download->totalCount() == 0)
+        co_return LogUtil::Log(logTag, "没有需要下载的资源 downloader.TotalDownloadCount = 0");
 
     downloader_ = download;
     totalDownloadCount = download->totalCount();

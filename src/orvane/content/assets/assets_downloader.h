@@ -26,10 +26,18 @@ public:
     float progress = 0;
 
     /// With the number of files and of bytes.
-    AssetsDownloader& AddOnStartDownloadFileCallback(const Action<int, std::int64_t>& callback) { return Add(OnStartDownload, callback); }
-    AssetsDownloader& AddOnDownloadErrorCallback(const Action<>& callback) { return Add(OnDownloadError, callback); }
-    AssetsDownloader& AddOnDownloadProgressCallback(const Action<float>& callback) { return Add(OnDownloadProgress, callback); }
-    AssetsDownloader& AddOnDownloadOverCallback(const Action<>& callback) { return Add(OnDownloadOver, callback); }
+    AssetsDownloader& AddOnStartDownloadFileCallback(const Action<int, std::int64_t>& callback) {
+        return Add(OnStartDownload, callback);
+    }
+    AssetsDownloader& AddOnDownloadErrorCallback(const Action<>& callback) {
+        return Add(OnDownloadError, callback);
+    }
+    AssetsDownloader& AddOnDownloadProgressCallback(const Action<float>& callback) {
+        return Add(OnDownloadProgress, callback);
+    }
+    AssetsDownloader& AddOnDownloadOverCallback(const Action<>& callback) {
+        return Add(OnDownloadOver, callback);
+    }
 
     bool isDownloading() const { return downloader_ != nullptr; }
     /// Does nothing while a transfer runs. When nothing is missing, no callback runs.

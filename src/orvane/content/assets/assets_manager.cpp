@@ -28,7 +28,8 @@ AssetLoader& AssetsManager::loader() const {
     return package->loader();
 }
 
-std::shared_ptr<Asset> AssetsManager::LoadNow(std::string_view key, const TypeInfo& type, bool isRelease) {
+std::shared_ptr<Asset> AssetsManager::LoadNow(std::string_view key, const TypeInfo& type,
+                                              bool isRelease) {
     const auto location = GetPathByAssetKey(key);
     if (!location) return nullptr;
     const auto handle = loader().LoadSync(*location, type);
@@ -36,7 +37,8 @@ std::shared_ptr<Asset> AssetsManager::LoadNow(std::string_view key, const TypeIn
     return handle.asset();
 }
 
-void AssetsManager::LoadLater(std::string_view key, const TypeInfo& type, bool isRelease, Action<std::shared_ptr<Asset>> callback) {
+void AssetsManager::LoadLater(std::string_view key, const TypeInfo& type, bool isRelease,
+                              Action<std::shared_ptr<Asset>> callback) {
     const auto location = GetPathByAssetKey(key);
     if (!location) return callback(nullptr);
     const auto handle = loader().LoadAsync(*location, type);
@@ -47,7 +49,8 @@ void AssetsManager::LoadLater(std::string_view key, const TypeInfo& type, bool i
     });
 }
 
-Routine AssetsManager::AwaitAsset(std::string key, const TypeInfo* type, bool isRelease, Action<Value> deliver) {
+Routine AssetsManager::AwaitAsset(std::string key, const TypeInfo* type, bool isRelease,
+                                  Action<Value> deliver) {
     const auto location = GetPathByAssetKey(key);
     if (!location) throw LoadFailure("");
     const auto handle = loader().LoadAsync(*location, *type);
@@ -76,13 +79,15 @@ Component* AssetsManager::CopyNow(const std::string& key, const TypeInfo& type, 
     return component;
 }
 
-Routine AssetsManager::CopyLater(std::string key, const TypeInfo* type, Handle<Transform> parent, bool isAwaited, Action<Value> deliver) {
+Routine AssetsManager::CopyLater(std::string key, const TypeInfo* type, Handle<Transform> parent,
+                                 bool isAwaited, Action<Value> deliver) {
     Handle<Component> component;
     const auto location = GetPathByAssetKey(key);
     if (location) {
         const auto handle = loader().LoadAsync(*location, TypeOf<ObjectTemplate>());
         co_yield handle;
-        if (const auto objectTemplate = handle.As<ObjectTemplate>(); objectTemplate && (parent || !parent.isSet())) {
+        if (const auto objectTemplate = handle.As<ObjectTemplate>();
+            objectTemplate && (parent || !parent.isSet())) {
             component = objectTemplate->Instantiate(parent.get()).GetComponent(*type);
             if (component || !isAwaited) CacheHandle(*location, handle);
             if (component) {

@@ -31,8 +31,8 @@ Task<bool> Succeeds(Task<T> step) {
 
 PackageOptions OnlineOptions(std::shared_ptr<IBundleDecryption> decryption) {
     const auto host = Config::URLConfig::GetHotUpdateServerURL();
-    return {std::make_shared<RemoteServices>(host, host), std::make_shared<GameQueryServices>(), std::move(decryption),
-            AppConfig::Loaded().tags};
+    return {std::make_shared<RemoteServices>(host, host), std::make_shared<GameQueryServices>(),
+            std::move(decryption), AppConfig::Loaded().tags};
 }
 
 }  // namespace
@@ -70,7 +70,8 @@ Task<> AssetsManager::InitializeAssetPackageStandalone() {
 }
 
 Task<> AssetsManager::InitializeAssetPackageOnline() {
-    if (!co_await Succeeds(package->Initialize(OnlineOptions(std::make_shared<FileStreamDecryption>())))) {
+    if (!co_await Succeeds(
+            package->Initialize(OnlineOptions(std::make_shared<FileStreamDecryption>())))) {
         co_return LogUtil::Log(tag, "联机初始化失败");
     }
     LogUtil::LogFormat(tag, "联机初始化成功,package version:{0}", package->version());
@@ -87,7 +88,8 @@ Task<> AssetsManager::InitializeAssetPackageWebGL() {
 
 Task<> AssetsManager::UpdatePackageFlow() {
     const auto newest = package->FetchNewestVersion(60s);
-    if (!co_await Succeeds(newest)) co_return LogUtil::LogWarning(tag, "Updated package version failed");
+    if (!co_await Succeeds(newest))
+        co_return LogUtil::LogWarning(tag, "Updated package version failed");
     LogUtil::LogFormat(tag, "Updated package version success : {0}", newest.Get());
     co_await UpdatePackageManifest(newest.Get());
 }
@@ -101,7 +103,8 @@ Task<> AssetsManager::UpdatePackageManifest(std::string version) {
 }
 
 Task<> AssetsManager::DownloadAssets() {
-    const auto downloader = package->CreateUpdateDownload({.filesAtOnce = 10, .retries = 3, .timeout = 3s});
+    const auto downloader =
+        package->CreateUpdateDownload({.filesAtOnce = 10, .retries = 3, .timeout = 3s});
     if (downloader->totalCount() == 0) {
         LogUtil::Log(tag, "没有需要下载的资源 downloader.TotalDownloadCount = 0");
         co_await Succeeds(package->ActivateUpdate());
@@ -116,8 +119,10 @@ Task<> AssetsManager::DownloadAssets() {
     LogUtil::Log(tag, isUpdated ? "资源热更新完成：成功" : "资源热更新完成：失败");
 }
 
-void AssetsManager::OnDownloadProgressUpdateFunction(int, int, std::int64_t totalDownloadBytes, std::int64_t currentDownloadBytes) {
-    const auto progress = static_cast<float>(static_cast<double>(currentDownloadBytes) / static_cast<double>(totalDownloadBytes));
+void AssetsManager::OnDownloadProgressUpdateFunction(int, int, std::int64_t totalDownloadBytes,
+                                                     std::int64_t currentDownloadBytes) {
+    const auto progress = static_cast<float>(static_cast<double>(currentDownloadBytes) /
+                                             static_cast<double>(totalDownloadBytes));
     if (downloadingFlow_) downloadingFlow_->UpdateProgress(progress);
     LogUtil::LogFormat(tag, "下载进度：{0}", progress);
 }

@@ -22,7 +22,8 @@ std::optional<TextMap<std::string>>& dic() {
 
 std::optional<std::string> GetAssetPath(std::string_view key, bool logError) {
     if (const auto& locations = dic()) {
-        if (const auto found = locations->find(key); found != locations->end()) return found->second;
+        if (const auto found = locations->find(key); found != locations->end())
+            return found->second;
     }
     if (logError) Core::LogUtil::LogErrorFormat("AssetsPath", "没有找到文件：{0} 的路径", key);
     return std::nullopt;

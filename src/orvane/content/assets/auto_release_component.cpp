@@ -12,7 +12,8 @@ void AutoReleaseComponent::MarkAssetName(const std::string& name) {
 }
 
 void AutoReleaseComponent::Release() {
-    if (!assetName_.empty() && !std::exchange(isReleased_, true)) AssetsManager::Instance().Release(*this);
+    if (!assetName_.empty() && !std::exchange(isReleased_, true))
+        AssetsManager::Instance().Release(*this);
 }
 
 }  // namespace Orvane::AssetsKit

@@ -105,11 +105,13 @@ private:
             const bool isAlone = key.ends_with(moduleEnding) ||
                                  fs::file_size(asset.source) > maxSharedFileSize ||
                                  tree_.RuleFor(asset.path).path == asset.path;
-            groups[isAlone ? asset.path : fs::path(asset.path).parent_path().native()].push_back(asset);
+            groups[isAlone ? asset.path : fs::path(asset.path).parent_path().native()].push_back(
+                asset);
         }
         for (const auto& [path, assets] : groups) {
             std::map<std::string, std::string> bytes;
-            for (const auto& asset : assets) bytes[AssetsMap::LocationOf(asset.path)] = BytesOf(asset);
+            for (const auto& asset : assets)
+                bytes[AssetsMap::LocationOf(asset.path)] = BytesOf(asset);
             const auto rule = tree_.RuleFor(path);
             WriteBundle(writer, bytes, rule.tags, rule.builtIn);
         }
@@ -129,7 +131,8 @@ private:
         isBuiltIn = isBuiltIn || config_.playMode == AppPlayMode::Offline;
         const auto bundle = writer.AddBundle(bytes, tags, isBuiltIn);
         if (!isBuiltIn) return;
-        builtIn_.BuildinFiles.push_back({config_.packageName, bundle.fileName(), ToText(bundle.crc)});
+        builtIn_.BuildinFiles.push_back(
+            {config_.packageName, bundle.fileName(), ToText(bundle.crc)});
     }
 
     void WriteBuiltInContent() const {

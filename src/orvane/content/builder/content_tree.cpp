@@ -61,8 +61,8 @@ void ContentTree::Add(const fs::path& folder) {
     for (const auto& [path, source] : FilesBelow(folder / "AssetPackages")) {
         const std::string key = source.filename();
         if (const auto [first, isNew] = own.emplace(key, source); !isNew) {
-            throw DuplicateKeyError(Format("{0} and {1} have the same key", first->second.native(),
-                                           source.native()));
+            throw DuplicateKeyError(
+                Format("{0} and {1} have the same key", first->second.native(), source.native()));
         }
         assetsByKey[key] = {path, source};
     }

@@ -7,11 +7,13 @@ namespace Orvane::Config {
 namespace {
 
 std::string ContentPath(std::string_view assetName) {
-    return Format("{0}/AssetPackages/HotUpdate/Configs/{1}", Application::host().appFolder, assetName);
+    return Format("{0}/AssetPackages/HotUpdate/Configs/{1}", Application::host().appFolder,
+                  assetName);
 }
 
 std::string GuidePath(std::string_view fileName) {
-    return Format("{0}/AssetPackages/HotUpdate/Configs/Guide/{1}", Core::PathUtil::DataPath(), fileName);
+    return Format("{0}/AssetPackages/HotUpdate/Configs/Guide/{1}", Core::PathUtil::DataPath(),
+                  fileName);
 }
 
 }  // namespace
@@ -48,7 +50,8 @@ std::string VersionConfig::GetConfigSavePath() {
 }
 
 std::string GameVersionNoticeConfig::GetConfigSavePath(std::string_view version) {
-    return Format("{0}/Version/UpdateNotice/v{1}.json", Application::host().persistentFolder, version);
+    return Format("{0}/Version/UpdateNotice/v{1}.json", Application::host().persistentFolder,
+                  version);
 }
 
 }  // namespace Orvane::Config

@@ -11,7 +11,8 @@ void Detail::LoadProtectedText(std::string key, Action<std::string_view> parse, 
         key, true, [key, parse, whenOver](const std::shared_ptr<TextAsset>& asset) {
             Log::Guarded(key, [&] {
                 if (!asset) throw IoError("the content has no such file");
-                parse(Core::FileProtectionUtil::DeEncrypt(Core::EncryptType::SHA256, asset->text()));
+                parse(
+                    Core::FileProtectionUtil::DeEncrypt(Core::EncryptType::SHA256, asset->text()));
             });
             whenOver();
         });

@@ -16,11 +16,14 @@ void LoadProtectedText(std::string key, Action<std::string_view> parse, Action<>
 /// Loads a kit's protected configuration file by its asset key, holding no reference, and always
 /// calls back: with null, and the reason in the engine's log, when the file cannot be read.
 template <class T>
-void LoadProtectedConfig(std::string key, std::type_identity_t<Action<std::shared_ptr<T>>> callback) {
+void LoadProtectedConfig(std::string key,
+                         std::type_identity_t<Action<std::shared_ptr<T>>> callback) {
     const auto config = std::make_shared<std::shared_ptr<T>>();
     Detail::LoadProtectedText(
         std::move(key),
-        [config](std::string_view json) { *config = std::make_shared<T>(Core::JsonUtil::ToObject<T>(json)); },
+        [config](std::string_view json) {
+            *config = std::make_shared<T>(Core::JsonUtil::ToObject<T>(json));
+        },
         [config, callback = std::move(callback)] { callback(*config); });
 }
 

@@ -27,7 +27,8 @@ void Init() {
     auto& index = Immortal<Index>();
     std::scoped_lock lock(index.mutex);
     if (std::exchange(index.isInit, true)) return;
-    const auto text = BuiltIn::ReadIfExists(Application::host().builtInFolder + "/" + BuildinFileManifest::path);
+    const auto text =
+        BuiltIn::ReadIfExists(Application::host().builtInFolder + "/" + BuildinFileManifest::path);
     if (!text) return;
     for (const auto& element : Json::Read<BuildinFileManifest>(*text).BuildinFiles) {
         index.packages[element.PackageName].Elements.Add(element.FileName, element);

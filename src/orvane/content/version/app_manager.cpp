@@ -20,12 +20,14 @@ Core::AsyncProcess AppManager::Init(Core::AsyncProcess process) {
 
 Task<> AppManager::ReadConfig(Core::AsyncProcess process) {
     try {
-        const auto text = Utf8::FromFileBytes(co_await BuiltIn::Read(AppConfig::GetConfigSavePath()));
+        const auto text =
+            Utf8::FromFileBytes(co_await BuiltIn::Read(AppConfig::GetConfigSavePath()));
         const auto json = Core::FileProtectionUtil::DeEncrypt(Core::EncryptType::SHA256, text);
         AppConfig::entity = std::make_shared<AppConfig>(Core::JsonUtil::ToObject<AppConfig>(json));
     } catch (const Error& error) {
         Core::LogUtil::LogError("AppManager", "获取App配置文件失败,检查文件是否存在");
-        co_return Application::ReportFailure(Format("{0} cannot be read: {1}", AppConfig::assetName, error.what()));
+        co_return Application::ReportFailure(
+            Format("{0} cannot be read: {1}", AppConfig::assetName, error.what()));
     }
     process.SetCompelete(true);
 }

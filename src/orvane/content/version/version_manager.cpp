@@ -24,12 +24,14 @@ using Config::AppConfig;
 constexpr std::string_view tag = "VersionManager";
 
 bool IsLower(std::string_view version, std::string_view other) {
-    return StringExtender::IsVersionLessThan(Strings::Replace(version, "v", ""), Strings::Replace(other, "v", ""));
+    return StringExtender::IsVersionLessThan(Strings::Replace(version, "v", ""),
+                                             Strings::Replace(other, "v", ""));
 }
 
 /// Raises an error unless the file has that entry, and a "version" is one.
 std::string EntryOf(std::string_view protectedFile, const std::string& name) {
-    const auto json = FileProtectionUtil::DeEncrypt(EncryptType::SHA256, Utf8::FromFileBytes(protectedFile));
+    const auto json =
+        FileProtectionUtil::DeEncrypt(EncryptType::SHA256, Utf8::FromFileBytes(protectedFile));
     auto entry = JsonUtil::ToObject<OrderedMap<std::string, std::string>>(json).at(name);
     if (name == "version") IsLower(entry, entry);
     return entry;
@@ -65,7 +67,8 @@ void VersionManager::WriteToPersistentPath(const std::string& localPath) {
     // The file only repeats what the app knows, so a full disk need not stop the start.
     Log::Guarded(localPath, [&] {
         Files::CreateFolder(std::filesystem::path(localPath).parent_path());
-        FileProtectionUtil::EncryptAndWriteToFile(EncryptType::SHA256, JsonUtil::ToJson(ValueMap{{"version", localVersion}}), localPath);
+        FileProtectionUtil::EncryptAndWriteToFile(
+            EncryptType::SHA256, JsonUtil::ToJson(ValueMap{{"version", localVersion}}), localPath);
     });
 }
 
@@ -74,11 +77,14 @@ Task<> VersionManager::Check(AsyncProcess process) {
         ReadLocalVersion();
         serverVersion = co_await FetchEntry(Config::URLConfig::GetVersionServerURL(), "version");
         if (IsNeedGameVersionUpdate()) {
-            updateNotice = co_await FetchEntry(Config::URLConfig::GetUpdateNoticeURL(*serverVersion), EnumName(DeviceInfo::GetDeviceLan()));
+            updateNotice =
+                co_await FetchEntry(Config::URLConfig::GetUpdateNoticeURL(*serverVersion),
+                                    EnumName(DeviceInfo::GetDeviceLan()));
         }
     } catch (const Error& error) {
         // What the server and the local file hold has been checked, so it is the app's own version.
-        co_return Application::ReportFailure(Format("The appVersion of {0} is no version: {1}", AppConfig::assetName, error.what()));
+        co_return Application::ReportFailure(
+            Format("The appVersion of {0} is no version: {1}", AppConfig::assetName, error.what()));
     }
     process.SetCompelete(true);
 }

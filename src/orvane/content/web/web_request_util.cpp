@@ -18,11 +18,15 @@ void WebRequestUtil::Get(std::string uri, int timeout, ResponseCallback callback
     SendRequest({std::move(uri), "GET"}, timeout, std::move(callback));
 }
 
-void WebRequestUtil::PostJson(std::string uri, std::string jsonData, int timeout, ResponseCallback callback) {
-    SendRequest({std::move(uri), "POST", {{"Content-Type", "application/json"}}, std::move(jsonData)}, timeout, std::move(callback));
+void WebRequestUtil::PostJson(std::string uri, std::string jsonData, int timeout,
+                              ResponseCallback callback) {
+    SendRequest(
+        {std::move(uri), "POST", {{"Content-Type", "application/json"}}, std::move(jsonData)},
+        timeout, std::move(callback));
 }
 
-void WebRequestUtil::PostBytes(std::string uri, std::string data, int timeout, ResponseCallback callback) {
+void WebRequestUtil::PostBytes(std::string uri, std::string data, int timeout,
+                               ResponseCallback callback) {
     SendRequest({std::move(uri), "POST", {}, std::move(data)}, timeout, std::move(callback));
 }
 

@@ -40,7 +40,8 @@ private:
     const PackageVersion& version() const;
     std::shared_ptr<Asset> FindLoaded(const Key& key) const;
     std::shared_ptr<Asset> Get(const std::string& location, const TypeInfo& type);
-    Task<std::shared_ptr<Asset>> GetLogged(std::string location, const TypeInfo* type, bool isAsync);
+    Task<std::shared_ptr<Asset>> GetLogged(std::string location, const TypeInfo* type,
+                                           bool isAsync);
     void Sweep(const std::function<bool(const std::string& location)>& selects);
 
     std::shared_ptr<Bundle> Open(const BundleInfo& info);

@@ -53,8 +53,9 @@ Task<> AssetPackage::Initialize(PackageOptions options) {
 
 Task<std::string> AssetPackage::FetchNewestVersion(std::chrono::seconds timeout) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto text = co_await FetchFile(PackageFiles::VersionFile(name_), Format("?{0}", now.count()),
-                                         {.timeout = timeout, .maxBodyLength = maxVersionLength});
+    const auto text =
+        co_await FetchFile(PackageFiles::VersionFile(name_), Format("?{0}", now.count()),
+                           {.timeout = timeout, .maxBodyLength = maxVersionLength});
     const std::string version(Strings::Trim(text));
     PackageFiles::ManifestFile(name_, version);  // Refuses what is no version, such as a web page.
     co_return version;
@@ -65,10 +66,12 @@ Task<> AssetPackage::FetchManifest(std::string version, std::chrono::seconds tim
     const auto known = version == this->version() ? active_ : nullptr;
     std::string file;
     if (!known) {
-        file = co_await FetchFile(fileName, "", {.timeout = timeout, .maxBodyLength = maxManifestLength});
+        file = co_await FetchFile(fileName, "",
+                                  {.timeout = timeout, .maxBodyLength = maxManifestLength});
     }
     update_ = co_await Workers::Run([store = store_, known, file = std::move(file), version] {
-        const auto fetched = known ? known : std::make_shared<const PackageVersion>(file, store->packageName());
+        const auto fetched =
+            known ? known : std::make_shared<const PackageVersion>(file, store->packageName());
         if (fetched->manifest().version != version) {
             throw FormatError(Format("The manifest is for version {0}, not {1}",
                                      fetched->manifest().version, version));

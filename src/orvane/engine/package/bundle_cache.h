@@ -26,8 +26,9 @@ public:
 
     /// Blocks while it makes one attempt, which resumes the attempts before it, also those of an
     /// earlier run. Raises the errors of PartialFile::Complete.
-    void Fetch(const BundleInfo& bundle, WebRequest request, std::stop_token stop = {},
-               const PartialFile::Progress& progress = [](std::int64_t) {});
+    void Fetch(
+        const BundleInfo& bundle, WebRequest request, std::stop_token stop = {},
+        const PartialFile::Progress& progress = [](std::int64_t) {});
 
     /// Has the next Holds hash the file again, so that a damaged one is fetched anew.
     void Distrust(const BundleInfo& bundle);

@@ -43,7 +43,8 @@ Manifest Manifest::Open(std::string_view file, std::string_view publicKey,
     if (!IsHex(publicKey, 32)) throw CryptoError("The settings hold no public key for the content");
     const auto signature = file.substr(0, file.find('\n'));
     const auto body = file.substr(std::min(signature.size() + 1, file.size()));
-    if (!IsHex(signature, 64) || !Ed25519::Verify(Hex::Decode(publicKey), body, Hex::Decode(signature))) {
+    if (!IsHex(signature, 64) ||
+        !Ed25519::Verify(Hex::Decode(publicKey), body, Hex::Decode(signature))) {
         throw CryptoError(Format("The manifest of {0} has a bad signature", packageName));
     }
 

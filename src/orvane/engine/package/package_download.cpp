@@ -46,7 +46,8 @@ Routine PackageDownload::Supervise(std::shared_ptr<PackageDownload> self) {
 
     const int threadCount = std::min(std::max(self->options_.filesAtOnce, 1), self->totalCount());
     self->busyThreads_ = threadCount;
-    while (std::ssize(threads) < threadCount) threads.emplace_back(&PackageDownload::Work, self.get());
+    while (std::ssize(threads) < threadCount)
+        threads.emplace_back(&PackageDownload::Work, self.get());
 
     std::pair<int, std::int64_t> reported;
     for (bool isBusy = threadCount > 0; isBusy;) {
@@ -86,7 +87,8 @@ void PackageDownload::Fetch(const BundleInfo& bundle) {
         const auto url = attempt % 2 == 0 ? remote.MainAddress(bundle.fileName())
                                           : remote.FallbackAddress(bundle.fileName());
         try {
-            store_->cache().Fetch(bundle, {.url = url, .stallTimeout = options_.timeout}, stop, count);
+            store_->cache().Fetch(bundle, {.url = url, .stallTimeout = options_.timeout}, stop,
+                                  count);
             return count(bundle.size);
         } catch (const Error&) {
             if (attempt >= options_.retries) throw;

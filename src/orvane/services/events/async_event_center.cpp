@@ -28,8 +28,8 @@ void AsyncEventCenter::RemoveListener(NameKey type, NameKey id, const AnyListene
     auto& byId = ofType->second;
     const auto entry = byId.find(id.view());
     if (entry == byId.end()) {
-        throw ArgumentError("注销监听异常：事件类型为" + type.ToString() + " 没有注册事件ID为" + id.ToString() +
-                            "的事件！！！");
+        throw ArgumentError("注销监听异常：事件类型为" + type.ToString() + " 没有注册事件ID为" +
+                            id.ToString() + "的事件！！！");
     }
     auto& listeners = entry->second;
     if (*listeners.front().signature != *callBack.signature) {

@@ -29,7 +29,9 @@ public:
             TypedListeners one;
             one.Add(listener);
             if (!one.Fits(args...)) continue;
-            Workers::Post([one, ... copies = Sent<std::remove_cvref_t<decltype(args)>>(args)] { one.Send(copies...); });
+            Workers::Post([one, ... copies = Sent<std::remove_cvref_t<decltype(args)>>(args)] {
+                one.Send(copies...);
+            });
             hasStarted = true;
         }
         return hasStarted;

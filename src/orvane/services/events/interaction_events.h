@@ -71,7 +71,8 @@ public:
     /// Where the item reports that something happened.
     virtual void SendEvent(T conditionID, const std::string& args) = 0;
     /// Whether a condition that is configured with `args` holds for the reported `sendArg`.
-    virtual bool TryPredicate(T conditionID, const std::string& args, const std::string& sendArg) = 0;
+    virtual bool TryPredicate(T conditionID, const std::string& args,
+                              const std::string& sendArg) = 0;
 };
 
 template <class T>
@@ -87,7 +88,9 @@ template <class T>
 class EventSender {
 public:
     EventSender(IEventSender<T>& eventSender, const EventSenderItem<T>& senderModel)
-        : eventSender(eventSender), conditionModel(senderModel.conditionItem), eventModel(senderModel.eventItem) {}
+        : eventSender(eventSender),
+          conditionModel(senderModel.conditionItem),
+          eventModel(senderModel.eventItem) {}
 
     /// Sends the configured events when the configured condition is this one, and holds.
     void SendEvent(T conditionID, const std::string& args) {
@@ -96,15 +99,18 @@ public:
         if (!item.TryPredicate(conditionID, conditionModel.conditionArgs, args)) return;
         // From copies, since a response may dispose this sender.
         for (const auto events = eventModel; const auto& event : events) {
-            Core::LogUtil::LogFormat("EventSender", "交互物品：{0} 配置的条件 {1} 达成，发送事件：类型 ={2},ID = {3},参数:{4}",
-                                     item.eventKey(), conditionID, event.eventType, event.eventID, args);
+            Core::LogUtil::LogFormat(
+                "EventSender",
+                "交互物品：{0} 配置的条件 {1} 达成，发送事件：类型 ={2},ID = {3},参数:{4}",
+                item.eventKey(), conditionID, event.eventType, event.eventID, args);
             EventCenter::SendEvent(event.eventType, event.eventID, &item, event.eventArgs);
         }
     }
 
     /// Takes it out of its item's list, which may be its end.
     void Dispose() {
-        std::erase_if(eventSender.eventSenders(), [this](const auto& one) { return one.get() == this; });
+        std::erase_if(eventSender.eventSenders(),
+                      [this](const auto& one) { return one.get() == this; });
     }
     void Reset() {}
 
@@ -151,10 +157,12 @@ private:
         for (std::size_t i = 0; life.isAlive() && i < eventResponses.size(); ++i) {
             const auto response = eventResponses[i];
             Core::LogUtil::LogFormat("EventReceiver",
-                                     "交互物品：{0} 接受到来自：{1} 的，类型={2},ID={3} 的事件,执行响应ID={4}的逻辑,响应参数：{5}",
-                                     eventReceiver.eventKey(), sender->eventKey(), eventType, eventID,
-                                     response.responseID, response.args);
-            eventReceiver.ResponseEvent(*sender, response.responseID, std::string(eventType), std::string(eventID), response.args);
+                                     "交互物品：{0} 接受到来自：{1} 的，类型={2},ID={3} "
+                                     "的事件,执行响应ID={4}的逻辑,响应参数：{5}",
+                                     eventReceiver.eventKey(), sender->eventKey(), eventType,
+                                     eventID, response.responseID, response.args);
+            eventReceiver.ResponseEvent(*sender, response.responseID, std::string(eventType),
+                                        std::string(eventID), response.args);
         }
     }
 };

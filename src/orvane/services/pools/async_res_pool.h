@@ -58,12 +58,12 @@ public:
     /// Raises an ArgumentError without `createFunc`, or for a maximum below 1.
     BaseAsyncResPool(PoolConfig poolConfig, CreateFunc createFunc, Action<T&> actionOnGet = {},
                      Action<T&> actionOnRelease = {}, Action<T&> actionOnDestroy = {})
-        : BaseAsyncResPool(std::make_shared<ItemStore>(std::move(poolConfig)), createFunc, actionOnGet,
-                           actionOnRelease, actionOnDestroy) {}
+        : BaseAsyncResPool(std::make_shared<ItemStore>(std::move(poolConfig)), createFunc,
+                           actionOnGet, actionOnRelease, actionOnDestroy) {}
 
     /// On parked items that it shares with another pool.
-    BaseAsyncResPool(std::shared_ptr<ItemStore> store, CreateFunc createFunc, Action<T&> actionOnGet,
-                     Action<T&> actionOnRelease, Action<T&> actionOnDestroy)
+    BaseAsyncResPool(std::shared_ptr<ItemStore> store, CreateFunc createFunc,
+                     Action<T&> actionOnGet, Action<T&> actionOnRelease, Action<T&> actionOnDestroy)
         : store_(std::move(store)),
           create_(std::move(createFunc)),
           onGet_(std::move(actionOnGet)),
@@ -82,7 +82,8 @@ public:
         Handle<T> item = static_cast<T*>(store_->Take());
         if (!item) {
             item = co_await create_();
-            if (!item) throw InvalidOperationError("CreateFunc did not return an object of type T.");
+            if (!item)
+                throw InvalidOperationError("CreateFunc did not return an object of type T.");
             store_->CountMade();
         }
         onGet_(*item);
@@ -92,7 +93,8 @@ public:
 
     /// The callback gets null when the item is no TResult, or could not be made, which is logged.
     template <class TResult = T>
-    void Get(std::type_identity_t<Action<TResult*, CallbackParams>> callback, CallbackParams args = {}) {
+    void Get(std::type_identity_t<Action<TResult*, CallbackParams>> callback,
+             CallbackParams args = {}) {
         const auto taking = Take();
         taking.Then([taking, callback, args, key = poolConfig().key] {
             Handle<T> item;
@@ -124,11 +126,13 @@ private:
 template <class T>
 class AsyncResPool : public ResPool<T> {
 public:
-    void Initialize(PoolType poolType, std::string key, int minSize, int maxSize, bool checkPoolSize) override {
+    void Initialize(PoolType poolType, std::string key, int minSize, int maxSize,
+                    bool checkPoolSize) override {
         ResPool<T>::Initialize(poolType, std::move(key), minSize, maxSize, checkPoolSize);
         pool_ = std::make_unique<BaseAsyncResPool<T>>(
             this->store(), Delegate(this, &AsyncResPool::OnCreatePoolItemAsync),
-            Delegate(this, &AsyncResPool::OnGetPoolItem), Delegate(this, &AsyncResPool::OnReleasePoolItem),
+            Delegate(this, &AsyncResPool::OnGetPoolItem),
+            Delegate(this, &AsyncResPool::OnReleasePoolItem),
             Delegate(this, &AsyncResPool::OnDestoryPoolItem));
     }
 
@@ -136,7 +140,8 @@ public:
 
     /// As BaseAsyncResPool::Get.
     template <class TResult = T>
-    void Get(std::type_identity_t<Action<TResult*, CallbackParams>> callback, CallbackParams args = {}) {
+    void Get(std::type_identity_t<Action<TResult*, CallbackParams>> callback,
+             CallbackParams args = {}) {
         pool_->template Get<TResult>(std::move(callback), std::move(args));
     }
 
@@ -149,8 +154,8 @@ public:
 
 protected:
     virtual Task<Handle<T>> OnCreatePoolItemAsync() {
-        const Handle<T> item =
-            co_await AssetsKit::AssetsManager::Instance().LoadTemplateAsync<T>(this->poolConfig().key, nullptr);
+        const Handle<T> item = co_await AssetsKit::AssetsManager::Instance().LoadTemplateAsync<T>(
+            this->poolConfig().key, nullptr);
         if (item) item->SetRecycleMode(AssetsKit::RecycleMode::Recycle);
         co_return item;
     }

@@ -8,7 +8,8 @@
 namespace Orvane::Pool {
 
 ItemStore::ItemStore(PoolConfig config) : config_(std::move(config)) {
-    if (config_.maxSize <= 0) throw ArgumentError(Format("{0}: maxSize", "Max Size must be greater than 0"));
+    if (config_.maxSize <= 0)
+        throw ArgumentError(Format("{0}: maxSize", "Max Size must be greater than 0"));
     parked_.reserve(std::clamp(config_.minSize, 0, config_.maxSize));
 }
 
@@ -24,7 +25,8 @@ Component* ItemStore::Take() {
 void ItemStore::ExpectNotParked(const Component& item) const {
     const auto isItem = [&](const Handle<Component>& parked) { return parked == &item; };
     if (config_.checkPoolSize && std::ranges::any_of(parked_, isItem)) {
-        throw InvalidOperationError("Trying to release an object that has already been released to the pool.");
+        throw InvalidOperationError(
+            "Trying to release an object that has already been released to the pool.");
     }
 }
 

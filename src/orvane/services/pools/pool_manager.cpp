@@ -12,7 +12,8 @@ ORVANE_REGISTER(PoolManager);
 
 void PoolManager::Release(AssetsKit::Recyclable& item) {
     const auto* entry = pools_.Find(item.assetName());
-    if (entry && entry->holder) Core::TransformExtender::SetParentZero(item.transform(), entry->holder);
+    if (entry && entry->holder)
+        Core::TransformExtender::SetParentZero(item.transform(), entry->holder);
 }
 
 void PoolManager::InitializeDefaultSize(int min, int max) {
@@ -46,7 +47,8 @@ std::shared_ptr<IPool> PoolManager::Find(std::string_view key) const {
 }
 
 void PoolManager::Register(const std::string& key, std::shared_ptr<IPool> pool) {
-    if (!pools_.contains(key)) pools_.Add(key, {std::move(pool), SceneObject::Create(key, &transform())});
+    if (!pools_.contains(key))
+        pools_.Add(key, {std::move(pool), SceneObject::Create(key, &transform())});
 }
 
 }  // namespace Orvane::Pool

@@ -18,14 +18,17 @@ public:
     template <class T, class TPool = ResPool<T>>
     std::shared_ptr<TPool> GetPool(PoolType poolType, std::string_view key) {
         auto pool = Find(key);
-        if (!pool) pool = InitializePool<T>(poolType, std::string(key), defaultMinSize_, defaultMaxSize_, true);
+        if (!pool)
+            pool = InitializePool<T>(poolType, std::string(key), defaultMinSize_, defaultMaxSize_,
+                                     true);
         return std::dynamic_pointer_cast<TPool>(pool);
     }
 
     /// A new pool, which becomes the key's unless that has one. Null as for GetPool.
     template <class T>
-    std::shared_ptr<ResPool<T>> InitializePool(PoolType poolType, const std::string& key, int minSize,
-                                               int maxSize, bool checkPoolSize = true) {
+    std::shared_ptr<ResPool<T>> InitializePool(PoolType poolType, const std::string& key,
+                                               int minSize, int maxSize,
+                                               bool checkPoolSize = true) {
         const auto pool = key.empty() ? nullptr : MakePool<T>(poolType);
         if (!pool) return nullptr;
         pool->Initialize(poolType, key, minSize, maxSize, checkPoolSize);
@@ -76,14 +79,21 @@ std::shared_ptr<ResPool<T>> GetPool(PoolType poolType, std::string_view key) {
 }
 
 template <class T>
-std::shared_ptr<ResPool<T>> InitializePool(PoolType poolType, const std::string& key, int minSize, int maxSize,
-                                           bool checkPoolSize = true) {
-    return PoolManager::Instance()->InitializePool<T>(poolType, key, minSize, maxSize, checkPoolSize);
+std::shared_ptr<ResPool<T>> InitializePool(PoolType poolType, const std::string& key, int minSize,
+                                           int maxSize, bool checkPoolSize = true) {
+    return PoolManager::Instance()->InitializePool<T>(poolType, key, minSize, maxSize,
+                                                      checkPoolSize);
 }
 
-inline void InitializeDefaultSize(int min, int max) { PoolManager::Instance()->InitializeDefaultSize(min, max); }
-inline void ClearPool(std::string_view key) { PoolManager::Instance()->ClearPool(key); }
-inline void ClearAllPool() { PoolManager::Instance()->ClearAllPool(); }
+inline void InitializeDefaultSize(int min, int max) {
+    PoolManager::Instance()->InitializeDefaultSize(min, max);
+}
+inline void ClearPool(std::string_view key) {
+    PoolManager::Instance()->ClearPool(key);
+}
+inline void ClearAllPool() {
+    PoolManager::Instance()->ClearAllPool();
+}
 
 }  // namespace PoolMgr
 }  // namespace Orvane::Pool

@@ -16,7 +16,9 @@ public:
     void SetRecycleMode(RecycleMode mode) { recycleMode_ = mode; }
     virtual Pool::PoolType poolType() const { return Pool::PoolType::Res; }
 
-    void MarkAssetName(const std::string& key) override { AutoReleaseComponent::MarkAssetName(key); }
+    void MarkAssetName(const std::string& key) override {
+        AutoReleaseComponent::MarkAssetName(key);
+    }
 
 protected:
     /// Resets the component before it is parked.

@@ -7,8 +7,11 @@ namespace {
 
 SceneObject* LoadManagerTemplate(const std::string& key) {
     if (AssetsMap::GetAssetPath(key, false).value_or("").empty()) return nullptr;
-    const Handle<DynamicLoadObject> root = AssetsManager::Instance().LoadTemplateSync<DynamicLoadObject>(key, nullptr);
-    if (!root) throw InvalidOperationError("The manager's template " + key + " cannot be loaded as a DynamicLoadObject");
+    const Handle<DynamicLoadObject> root =
+        AssetsManager::Instance().LoadTemplateSync<DynamicLoadObject>(key, nullptr);
+    if (!root)
+        throw InvalidOperationError("The manager's template " + key +
+                                    " cannot be loaded as a DynamicLoadObject");
     return &root->sceneObject();
 }
 

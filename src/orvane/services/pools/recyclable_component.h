@@ -27,7 +27,8 @@ public:
         if (recycleMode() == RecycleMode::Recycle) {
             OnRecycle();
             const auto manager = Pool::PoolManager::Instance();
-            if (const auto pool = manager ? manager->template GetPool<T>(poolType(), assetName()) : nullptr) {
+            if (const auto pool =
+                    manager ? manager->template GetPool<T>(poolType(), assetName()) : nullptr) {
                 return pool->Release(entity());
             }
         }

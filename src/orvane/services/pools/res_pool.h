@@ -25,8 +25,10 @@ template <class T>
 class ResPool : public IPool, public std::enable_shared_from_this<ResPool<T>> {
 public:
     /// Once, before any other use; the PoolManager does it.
-    virtual void Initialize(PoolType poolType, std::string key, int minSize, int maxSize, bool checkPoolSize) {
-        store_ = std::make_shared<ItemStore>(PoolConfig{poolType, std::move(key), minSize, maxSize, checkPoolSize});
+    virtual void Initialize(PoolType poolType, std::string key, int minSize, int maxSize,
+                            bool checkPoolSize) {
+        store_ = std::make_shared<ItemStore>(
+            PoolConfig{poolType, std::move(key), minSize, maxSize, checkPoolSize});
     }
 
     const PoolConfig& poolConfig() const { return store_->config(); }

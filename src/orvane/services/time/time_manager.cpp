@@ -27,7 +27,8 @@ Core::AsyncProcess TimeManager::Init(Core::AsyncProcess process) {
     const auto onLoaded = [this, process](const std::shared_ptr<TimeConfig>& config) {
         if (!config) return process.SetCompelete(true);
         TimeConfig::entity = config;
-        Net::NetManager::Instance()->AddOnNetStateChangedListener({this, &TimeManager::OnNetStateChanged});
+        Net::NetManager::Instance()->AddOnNetStateChangedListener(
+            {this, &TimeManager::OnNetStateChanged});
         InitNetTime(process);
     };
     Config::LoadProtectedConfig<TimeConfig>(TimeConfig::assetName, {this, onLoaded});
@@ -71,14 +72,16 @@ Task<> TimeManager::InitNetTime(Core::AsyncProcess process) {
         isFetching_ = true;
         const auto config = TimeConfig::entity;
         while (currentRetry_ < config->maxRetries) {
-            const auto answer = co_await HttpHelper::GetAsync(config->url, {"application/json", 10});
+            const auto answer =
+                co_await HttpHelper::GetAsync(config->url, {"application/json", 10});
             if (!answer.empty()) {
                 ReadAnswer(answer);
                 break;
             }
             ++currentRetry_;
             co_await Delay(config->retryInterval);
-            LogUtil::LogWarningFormat(tag, "获取网络时间失败，正在进行第 {0} 次重试", currentRetry_);
+            LogUtil::LogWarningFormat(tag, "获取网络时间失败，正在进行第 {0} 次重试",
+                                      currentRetry_);
         }
         isFetching_ = false;
     }

@@ -86,13 +86,15 @@ void TimeRefresh::SetDue(DateTime due, std::string_view logTag, std::string_view
 }
 
 void TimeRefresh_Everyday::OnTimeReset() {
-    SetDue(AtHour(GetNetNow().AddDays(1), refreshHour), "Daily_EverydayNHour", "OnTimeReset:下次到期时间：{0}");
+    SetDue(AtHour(GetNetNow().AddDays(1), refreshHour), "Daily_EverydayNHour",
+           "OnTimeReset:下次到期时间：{0}");
 }
 
 void TimeRefresh_Week::OnTimeReset() {
     const auto now = GetNetNow();
     const int days = (static_cast<int>(dayOfWeek) - static_cast<int>(now.dayOfWeek()) + 7) % 7;
-    SetDue(AtHour(now.AddDays(days == 0 ? 7 : days), refreshHour), "Daily_Week", "下次到期时间：{0}");
+    SetDue(AtHour(now.AddDays(days == 0 ? 7 : days), refreshHour), "Daily_Week",
+           "下次到期时间：{0}");
 }
 
 void TimeRefresh_Month::OnTimeReset() {
@@ -106,7 +108,8 @@ void TimeRefresh_IntervalDay::OnTimeReset() {
 }
 
 void TimeRefresh_IntervalHour::OnTimeReset() {
-    SetDue(GetNetNow().AddHours(intervalHour), "Daily_IntervalHour", "OnTimeReset:下次到期时间：{0}");
+    SetDue(GetNetNow().AddHours(intervalHour), "Daily_IntervalHour",
+           "OnTimeReset:下次到期时间：{0}");
 }
 
 }  // namespace Orvane::TimeKit

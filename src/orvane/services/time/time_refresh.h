@@ -97,7 +97,8 @@ protected:
 /// One to seven days ahead.
 class TimeRefresh_Week : public TimeRefresh {
 public:
-    TimeRefresh_Week(std::string key, TimeRefreshUpdateType updateType, DayOfWeek dayOfWeek, int refreshHour)
+    TimeRefresh_Week(std::string key, TimeRefreshUpdateType updateType, DayOfWeek dayOfWeek,
+                     int refreshHour)
         : TimeRefresh(std::move(key), updateType), dayOfWeek(dayOfWeek), refreshHour(refreshHour) {}
     TimeRefreshType refreshType() const override { return TimeRefreshType::Week; }
 
@@ -111,8 +112,11 @@ protected:
 /// In the next month, on that day or on its last.
 class TimeRefresh_Month : public TimeRefresh {
 public:
-    TimeRefresh_Month(std::string key, TimeRefreshUpdateType updateType, int refreshDay, int refreshHour)
-        : TimeRefresh(std::move(key), updateType), refreshDay(refreshDay), refreshHour(refreshHour) {}
+    TimeRefresh_Month(std::string key, TimeRefreshUpdateType updateType, int refreshDay,
+                      int refreshHour)
+        : TimeRefresh(std::move(key), updateType),
+          refreshDay(refreshDay),
+          refreshHour(refreshHour) {}
     TimeRefreshType refreshType() const override { return TimeRefreshType::Month; }
 
     int refreshDay;

@@ -13,8 +13,8 @@ using Core::LogUtil;
 
 constexpr std::string_view tag = "TimeRefreshManager";
 
-TimeRefresh::Ptr MakeSchedule(TimeRefreshType kind, TimeRefreshUpdateType update, const std::string& key,
-                              const std::vector<int>& args) {
+TimeRefresh::Ptr MakeSchedule(TimeRefreshType kind, TimeRefreshUpdateType update,
+                              const std::string& key, const std::vector<int>& args) {
     const auto arg = [&](std::size_t index) {
         if (index < args.size()) return args[index];
         throw ArgumentError(Format("The schedule {0} has too few arguments for {1}", key, kind));
@@ -22,7 +22,8 @@ TimeRefresh::Ptr MakeSchedule(TimeRefreshType kind, TimeRefreshUpdateType update
     using enum TimeRefreshType;
     switch (kind) {
         case Everyday: return std::make_shared<TimeRefresh_Everyday>(key, update, arg(0));
-        case Week: return std::make_shared<TimeRefresh_Week>(key, update, DayOfWeek{arg(0)}, arg(1));
+        case Week:
+            return std::make_shared<TimeRefresh_Week>(key, update, DayOfWeek{arg(0)}, arg(1));
         case Month: return std::make_shared<TimeRefresh_Month>(key, update, arg(0), arg(1));
         case IntervalDay: return std::make_shared<TimeRefresh_IntervalDay>(key, update, arg(0));
         case IntervalHour: return std::make_shared<TimeRefresh_IntervalHour>(key, update, arg(0));
@@ -36,7 +37,8 @@ ORVANE_REGISTER(TimeRefreshManager);
 
 Core::AsyncProcess TimeRefreshManager::Init(Core::AsyncProcess process) {
     process.SetCompelete(false);
-    auto& db = DataKit::DBManager::InitDB(Config::SaveConfig::Save_PlayerTimeRefreshData, SaveLocation::Cache);
+    auto& db = DataKit::DBManager::InitDB(Config::SaveConfig::Save_PlayerTimeRefreshData,
+                                          SaveLocation::Cache);
     table_ = db.GetTable<PlayerTimeRefreshData>();
     process.SetCompelete(true);
     return process;
@@ -44,15 +46,16 @@ Core::AsyncProcess TimeRefreshManager::Init(Core::AsyncProcess process) {
 
 TimeRefresh::Ptr TimeRefreshManager::AllocateTimeRefresh(TimeRefreshType refreshType,
                                                          TimeRefreshUpdateType updateType,
-                                                         const std::string& key, const std::vector<int>& args) {
+                                                         const std::string& key,
+                                                         const std::vector<int>& args) {
     if (IsInTimes(key)) {
         LogUtil::LogErrorFormat(tag, "已经有相同的时间刷新 不要重复申请key={0}", key);
         return nullptr;
     }
     const auto schedule = MakeSchedule(refreshType, updateType, key, args);
     if (!FindRecord(key)) {
-        table_->Insert(std::make_shared<PlayerTimeRefreshData>(
-            PlayerTimeRefreshData{.key = key, .refreshType = refreshType, .updateType = updateType}));
+        table_->Insert(std::make_shared<PlayerTimeRefreshData>(PlayerTimeRefreshData{
+            .key = key, .refreshType = refreshType, .updateType = updateType}));
         table_->Save(true);
     }
     schedule->Init(FindRecord(key)->nextDateTime);
@@ -65,7 +68,8 @@ DateTime TimeRefreshManager::GetLastTimeOut(std::string_view key) const {
 }
 
 bool TimeRefreshManager::IsInTimes(std::string_view key) const {
-    return std::ranges::any_of(times_, [&](const auto& schedule) { return schedule->key() == key; });
+    return std::ranges::any_of(times_,
+                               [&](const auto& schedule) { return schedule->key() == key; });
 }
 
 int TimeRefreshManager::AddDays(int days) {
@@ -79,7 +83,8 @@ void TimeRefreshManager::OnTimeOut(const TimeRefresh& timeRefresh) {
     if (!record) return;
     record->lastDateTime = TimeRefresh::GetNetNow();
     table_->Save(true);
-    LogUtil::LogFormat(tag, "OnTimeOut key = {0} isTimeOut = {1}", record->key, timeRefresh.isTimeOut());
+    LogUtil::LogFormat(tag, "OnTimeOut key = {0} isTimeOut = {1}", record->key,
+                       timeRefresh.isTimeOut());
 }
 
 void TimeRefreshManager::OnTimeReset(const TimeRefresh& timeRefresh) {
@@ -94,7 +99,8 @@ void TimeRefreshManager::OnTimeReset(const TimeRefresh& timeRefresh) {
 void TimeRefreshManager::OnFrame() {
     checked_ = times_;
     for (const auto& schedule : checked_) {
-        if (std::ranges::count(times_, schedule) > 0) Log::Guarded(schedule->key(), [&] { schedule->Update(); });
+        if (std::ranges::count(times_, schedule) > 0)
+            Log::Guarded(schedule->key(), [&] { schedule->Update(); });
     }
     checked_.clear();
 }

@@ -17,7 +17,8 @@ struct PlayerTimeRefreshData : DataKit::ITableItem<PlayerTimeRefreshData> {
     TimeRefreshUpdateType updateType{};
     DateTime lastDateTime;
     DateTime nextDateTime;
-    ORVANE_DESCRIBE(PlayerTimeRefreshData, (), (key, refreshType, updateType, lastDateTime, nextDateTime));
+    ORVANE_DESCRIBE(PlayerTimeRefreshData, (),
+                    (key, refreshType, updateType, lastDateTime, nextDateTime));
 };
 
 /// Keeps the refresh schedules and their records, so that a refresh that fell due while the app was
@@ -31,8 +32,9 @@ public:
     /// A schedule that is not started; that of a new key is due at once. `args` are the parameters
     /// of its kind's constructor, and too few raise an ArgumentError. Logs an error and gives null
     /// when a live schedule has the key.
-    TimeRefresh::Ptr AllocateTimeRefresh(TimeRefreshType refreshType, TimeRefreshUpdateType updateType,
-                                         const std::string& key, const std::vector<int>& args);
+    TimeRefresh::Ptr AllocateTimeRefresh(TimeRefreshType refreshType,
+                                         TimeRefreshUpdateType updateType, const std::string& key,
+                                         const std::vector<int>& args);
 
     /// The smallest date when there was none.
     DateTime GetLastTimeOut(std::string_view key) const;

@@ -128,7 +128,8 @@ void TimeTask::CloseGaps() {
     }
     registry.gaps = 0;
     // Let go of last, since the end of a listener's captures may start or stop other tasks.
-    const std::vector left(std::move_iterator(tasks.begin() + kept), std::move_iterator(tasks.end()));
+    const std::vector left(std::move_iterator(tasks.begin() + kept),
+                           std::move_iterator(tasks.end()));
     tasks.resize(kept);
 }
 

@@ -28,7 +28,9 @@ public:
     Ptr AddStartListener(const Action<>& listener) { return Add(onStart, listener); }
     Ptr AddResetListener(const Action<>& listener) { return Add(onReset, listener); }
     Ptr AddEndListener(const Action<>& listener) { return Add(onComplete, listener); }
-    Ptr AddAllCountEndListener(const Action<>& listener) { return Add(onAllCountComplete, listener); }
+    Ptr AddAllCountEndListener(const Action<>& listener) {
+        return Add(onAllCountComplete, listener);
+    }
     Ptr AddRunningListener(const Action<TimeTask&>& listener) { return Add(onUpdate, listener); }
     Ptr AddPauseListener(const Action<>& listener) { return Add(onPause, listener); }
     Ptr AddUnPauseListener(const Action<>& listener) { return Add(onUnPause, listener); }

@@ -12,7 +12,8 @@ void Localization::OnCreated() {
 
 void Localization::OnStarted() {
     using namespace EventKit;
-    EventCenter::AddListener(OvEventType::Common, OvEventID::SwitchLanguage, {this, &Localization::Refresh});
+    EventCenter::AddListener(OvEventType::Common, OvEventID::SwitchLanguage,
+                             {this, &Localization::Refresh});
     Refresh({});
 }
 

@@ -16,7 +16,8 @@ Core::AsyncProcess LocalizationManager::Init(Core::AsyncProcess process) {
     return process;
 }
 
-std::string LocalizationManager::GetTextByLanguage(LanguageType languageType, std::string_view id) const {
+std::string LocalizationManager::GetTextByLanguage(LanguageType languageType,
+                                                   std::string_view id) const {
     const auto* texts = languageDic_.Find(id);
     if (!texts) return Format("没有配置ID={0}的文本", id);
     const auto* text = texts->Find(EnumName(languageType));

@@ -20,7 +20,9 @@ public:
     /// Loads the table anew. Completes also when that fails, and the old one stays.
     Core::AsyncProcess Init(Core::AsyncProcess process) override;
 
-    std::string GetText(std::string_view id) const { return GetTextByLanguage(currentLanguage, id); }
+    std::string GetText(std::string_view id) const {
+        return GetTextByLanguage(currentLanguage, id);
+    }
     /// Empty when the id lacks that language. An unknown id gives a text that names it.
     std::string GetTextByLanguage(LanguageType languageType, std::string_view id) const;
 

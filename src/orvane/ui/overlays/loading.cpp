@@ -8,7 +8,8 @@ namespace Orvane::UIKit {
 ORVANE_REGISTER(UILoading);
 
 bool UILoading::IsLoading() const {
-    return std::ranges::any_of(loadings, [](const auto& loading) { return loading && loading->IsLoading(); });
+    return std::ranges::any_of(loadings,
+                               [](const auto& loading) { return loading && loading->IsLoading(); });
 }
 
 ORVANE_REGISTER(NormaLoading);
@@ -21,7 +22,9 @@ NormaLoading& NormaLoading::Open() {
     if (continueBtnCG) continueBtnCG->SetAlpha(0);
     ShowProgress(0);
     if (openDuration_ > 0) {
-        tweener_ = Fade(*canvasGroup, 1, openDuration_).SetUnscaled().OnComplete({this, &NormaLoading::OnOpenComplete});
+        tweener_ = Fade(*canvasGroup, 1, openDuration_)
+                       .SetUnscaled()
+                       .OnComplete({this, &NormaLoading::OnOpenComplete});
     } else {
         OnOpenComplete();
     }
@@ -48,7 +51,9 @@ NormaLoading& NormaLoading::Close() {
     } else {
         canvasGroup->SetAlpha(1);
         sceneObject().SetActive(true);
-        tweener_ = Fade(*canvasGroup, 0, closeDuration_).SetUnscaled().OnComplete({this, &NormaLoading::OnCloseComplete});
+        tweener_ = Fade(*canvasGroup, 0, closeDuration_)
+                       .SetUnscaled()
+                       .OnComplete({this, &NormaLoading::OnCloseComplete});
     }
     return *this;
 }
@@ -79,13 +84,16 @@ NormaLoading& NormaLoading::SetProgress(float value) {
 void NormaLoading::ShowProgress(float value) {
     progress_ = value;
     barTween_.Kill();
-    barTween_ = Tweens::Property(*progressImage, &Image::fillAmount, &Image::SetFillAmount, value, 0.25f);
+    barTween_ =
+        Tweens::Property(*progressImage, &Image::fillAmount, &Image::SetFillAmount, value, 0.25f);
     progressValue->SetText(Format("{0}%", static_cast<int>(value * 100)));
 }
 
 void NormaLoading::UpdateProgress() {
     ++nowLoadedCount_;
-    SetProgress(totalLoadingCount_ > 0 ? static_cast<float>(nowLoadedCount_) / static_cast<float>(totalLoadingCount_) : 1);
+    SetProgress(totalLoadingCount_ > 0
+                    ? static_cast<float>(nowLoadedCount_) / static_cast<float>(totalLoadingCount_)
+                    : 1);
 }
 
 NormaLoading& NormaLoading::UpdateProgress(float min, float max, float updateValue) {
@@ -133,7 +141,9 @@ void LoadingText::OnEnabled() {
 }
 
 void LoadingText::OnFrame() {
-    ShowDots(interval > 0 ? static_cast<float>(std::fmod((Clock::time() - startTime_) / interval, 3)) : 3);
+    ShowDots(interval > 0
+                 ? static_cast<float>(std::fmod((Clock::time() - startTime_) / interval, 3))
+                 : 3);
 }
 
 void LoadingText::ShowDots(float count) {

@@ -100,8 +100,8 @@ private:
     int nowLoadedCount_ = 0;
 
     ORVANE_DESCRIBE(NormaLoading, (Component),
-                    (isAutoClose_, openDuration_, closeDuration_, loadingTips, progressValue, progressImage, continueBtn,
-                     continueBtnCG, canvasGroup));
+                    (isAutoClose_, openDuration_, closeDuration_, loadingTips, progressValue,
+                     progressImage, continueBtn, continueBtnCG, canvasGroup));
 };
 
 /// Three dots that appear one after another, over and over.

@@ -44,8 +44,8 @@ void UIBlackMask::OpenUIBlackMask(float duration, float endAlpha, const Action<>
     if (fade == fadeCount_ || tweener_) sceneObject().SetActive(true);
 }
 
-void UIBlackMask::CloseUIBlackMask(UIBlackMaskCloseMode closeMode, float duration, float delay, bool through,
-                                   const Action<>& callBack) {
+void UIBlackMask::CloseUIBlackMask(UIBlackMaskCloseMode closeMode, float duration, float delay,
+                                   bool through, const Action<>& callBack) {
     if (closeMode == UIBlackMaskCloseMode::Active && !sceneObject().isActive()) return;
     Begin(duration == 0 ? 0 : 1, !through);
     const auto end = [this, callBack, fade = fadeCount_] {
@@ -53,7 +53,8 @@ void UIBlackMask::CloseUIBlackMask(UIBlackMaskCloseMode closeMode, float duratio
         if (fade == fadeCount_) sceneObject().SetActive(false);
     };
     if (duration == 0) return end();
-    tweener_ = Fade(*canvasGroup, 0, duration).SetUnscaled().SetDelay(delay).OnComplete({this, end});
+    tweener_ =
+        Fade(*canvasGroup, 0, duration).SetUnscaled().SetDelay(delay).OnComplete({this, end});
 }
 
 void UIBlackMask::Begin(float alpha, bool catchesInput) {

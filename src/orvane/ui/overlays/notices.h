@@ -46,7 +46,8 @@ private:
 
     RoutineHandle routine_;
 
-    ORVANE_DESCRIBE(SystemNotify, (Component), (msgRedText, msgYellowText2, redObj, yellowObj, tweens, fadeDuration));
+    ORVANE_DESCRIBE(SystemNotify, (Component),
+                    (msgRedText, msgYellowText2, redObj, yellowObj, tweens, fadeDuration));
 };
 
 class UISystemNotify : public UIComponent {
@@ -57,13 +58,16 @@ public:
     void ShowMsg(std::string msg, float duration, NotifyType notifyType, NotifySubType subType) {
         Bar(notifyType).ShowMsg(std::move(msg), duration, subType);
     }
-    void ShowMsgById(const std::string& id, float duration, NotifyType notifyType, NotifySubType subType) {
+    void ShowMsgById(const std::string& id, float duration, NotifyType notifyType,
+                     NotifySubType subType) {
         Bar(notifyType).ShowMsgById(id, duration, subType);
     }
     void HideAllMsg(NotifyType notifyType) { Bar(notifyType).Dispose(); }
 
 private:
-    SystemNotify& Bar(NotifyType type) const { return type == NotifyType::Bottom ? *bottomNotify : *topNotify; }
+    SystemNotify& Bar(NotifyType type) const {
+        return type == NotifyType::Bottom ? *bottomNotify : *topNotify;
+    }
 
     ORVANE_DESCRIBE(UISystemNotify, (Component), (topNotify, bottomNotify));
 };

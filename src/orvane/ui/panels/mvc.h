@@ -31,9 +31,13 @@ public:
 
 /// Base of a panel's model, controller and view, which the panel owns. An override of a step calls
 /// the base's, where the wiring and the transitions are.
-class MVC : public Tracked, public IPanelLifeCycle, public virtual IBindPanel, public std::enable_shared_from_this<MVC> {
+class MVC : public Tracked,
+            public IPanelLifeCycle,
+            public virtual IBindPanel,
+            public std::enable_shared_from_this<MVC> {
 public:
-    /// Commands and results of all panels share these keys on the bus, and are told apart by their id.
+    /// Commands and results of all panels share these keys on the bus, and are told apart by their
+    /// id.
     static constexpr std::string_view MVCEventType = "MVCEventType";
     static constexpr std::string_view MVCEventResult = "MVCEventResult";
     static constexpr std::string_view MVCEventID = "MVCEventID";
@@ -92,13 +96,19 @@ public:
 /// A panel's data. It hears the results of every controller.
 class PanelModel : public MVC, public IPanelModel, public INotifyPropertyChanged {
 public:
-    void OnInit(PanelInfo& info) override { ListenTo(MVCEventResult, {this, &PanelModel::OnGetResult}); }
-    void RegistePropertyChanged(const PropertyChangedEventHandler& handler) override { PropertyChanged.Add(handler); }
+    void OnInit(PanelInfo& info) override {
+        ListenTo(MVCEventResult, {this, &PanelModel::OnGetResult});
+    }
+    void RegistePropertyChanged(const PropertyChangedEventHandler& handler) override {
+        PropertyChanged.Add(handler);
+    }
 
 protected:
     virtual void OnGetResult(const std::string& commandID, const Values& args) {}
     /// Tells the panel's view.
-    virtual void OnPropertyChanged(const std::string& propertyName) { PropertyChanged(*this, {propertyName}); }
+    virtual void OnPropertyChanged(const std::string& propertyName) {
+        PropertyChanged(*this, {propertyName});
+    }
 };
 
 class IPanelCtrl {};
@@ -106,7 +116,9 @@ class IPanelCtrl {};
 /// A panel's logic. It hears the commands of every view.
 class PanelCtrl : public MVC, public IPanelCtrl {
 public:
-    void OnInit(PanelInfo& info) override { ListenTo(MVCEventType, {this, &PanelCtrl::OnGetCommand}); }
+    void OnInit(PanelInfo& info) override {
+        ListenTo(MVCEventType, {this, &PanelCtrl::OnGetCommand});
+    }
 
 protected:
     virtual void OnGetCommand(const std::string& commandID, const Values& args) {}

@@ -6,8 +6,10 @@ namespace Orvane::UIKit::MVCFactory {
 namespace {
 
 template <class T>
-std::shared_ptr<T> Create(std::string_view pattern, const std::string& panelName, const Values& args = {}) {
-    const auto typeText = Format(pattern, UIHelper::NameSpace, panelName, Config::AppConfig::Loaded().gameAssembly);
+std::shared_ptr<T> Create(std::string_view pattern, const std::string& panelName,
+                          const Values& args = {}) {
+    const auto typeText =
+        Format(pattern, UIHelper::NameSpace, panelName, Config::AppConfig::Loaded().gameAssembly);
     const auto* registered = TypeRegistry::Find(typeText);
     if (!registered) throw MissingKeyError("The class " + typeText + " is not registered");
     auto made = registered->Create(args).Share<T>();

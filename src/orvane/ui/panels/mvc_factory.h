@@ -5,9 +5,9 @@
 
 #include "orvane/ui/panels/panel_view.h"
 
-/// Makes the panel "Shop" from the game module's registered classes Game.UI.ShopPanel (with its name
-/// as the argument), ShopPanelModel, ShopPanelCtrl and ShopPanelView. A class that is missing, or
-/// has another base or constructor, raises an error that names it.
+/// Makes the panel "Shop" from the game module's registered classes Game.UI.ShopPanel (with its
+/// name as the argument), ShopPanelModel, ShopPanelCtrl and ShopPanelView. A class that is missing,
+/// or has another base or constructor, raises an error that names it.
 namespace Orvane::UIKit::MVCFactory {
 
 std::shared_ptr<IPanel> CreatePanel(const std::string& panelName);

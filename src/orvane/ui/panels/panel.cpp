@@ -8,7 +8,8 @@ namespace Orvane::UIKit {
 ORVANE_REGISTER(PanelParams);
 
 void IPanel::ThrowMismatch(std::string_view name) const {
-    throw CastError(Format("The panel {0} has a callback with other arguments under \"{1}\"", PanelInfo.name, name));
+    throw CastError(Format("The panel {0} has a callback with other arguments under \"{1}\"",
+                           PanelInfo.name, name));
 }
 
 IPanel& Panel::SetPanelLevel(PanelLevel level) {

@@ -116,7 +116,9 @@ public:
     void UnRegistEvent() { OnUnRegistEvent(); }
 
     void RegistRequest(NameKey name, const EventKit::AnyListener& callBack) override;
-    void UnRegistRequest(NameKey name, const EventKit::AnyListener&) override { callbacks_.erase(name.view()); }
+    void UnRegistRequest(NameKey name, const EventKit::AnyListener&) override {
+        callbacks_.erase(name.view());
+    }
     IPanel& RegistResponse(NameKey name, const EventKit::AnyListener& callBack) override;
     void UnRegistAllEvent() override { callbacks_.clear(); }
 

@@ -7,8 +7,19 @@
 namespace Orvane::UIKit {
 
 /// The layer that a panel's view is placed on.
-enum class PanelLevel { Bg = -2, AnimationUnderNormalPage, Normal, AnimationOnNormalPage, PopUI, Guide, Const, Toast, Forward };
-ORVANE_DESCRIBE_ENUM(PanelLevel, Bg, AnimationUnderNormalPage, Normal, AnimationOnNormalPage, PopUI, Guide, Const, Toast, Forward)
+enum class PanelLevel {
+    Bg = -2,
+    AnimationUnderNormalPage,
+    Normal,
+    AnimationOnNormalPage,
+    PopUI,
+    Guide,
+    Const,
+    Toast,
+    Forward
+};
+ORVANE_DESCRIBE_ENUM(PanelLevel, Bg, AnimationUnderNormalPage, Normal, AnimationOnNormalPage, PopUI,
+                     Guide, Const, Toast, Forward)
 
 enum class ShowMode {
     /// Joins the panels that are shown.
@@ -30,7 +41,8 @@ enum class TransitionType {
     ZoomOut, ZoomIn,
 };
 // clang-format on
-ORVANE_DESCRIBE_ENUM(TransitionType, None, FadeIn, FadeOut, LeftIn, LeftOut, RightIn, RightOut, TopIn, TopOut, BottomIn, BottomOut, ZoomOut, ZoomIn)
+ORVANE_DESCRIBE_ENUM(TransitionType, None, FadeIn, FadeOut, LeftIn, LeftOut, RightIn, RightOut,
+                     TopIn, TopOut, BottomIn, BottomOut, ZoomOut, ZoomIn)
 
 /// The look of the input mask during a transition: clear, light, dark, or as it was last.
 enum class UILucenyType { Lucency, Translucence, ImPenetrable, Pentrate };
@@ -47,7 +59,8 @@ struct PanelSettings {
     /// Whether an opening is recorded for going back.
     bool isPushStack = false;
     ORVANE_DESCRIBE(PanelSettings, (),
-                    (level, showMode, openTransitionType, closeTransitionType, uiLucenyType, transitionDuration, isPushStack));
+                    (level, showMode, openTransitionType, closeTransitionType, uiLucenyType,
+                     transitionDuration, isPushStack));
 };
 
 /// The settings on the root of a panel's template.

@@ -28,7 +28,9 @@ void SubPanelLog::Write(bool isOpen) {
 
 Task<> PanelView::Init(std::shared_ptr<IPanel> panel) {
     assetName_ = panel->PanelInfo.name + ".prefab";
-    viewComponent_ = co_await AssetsKit::AssetsManager::Instance().LoadTemplateAsync<PanelViewComponent>(assetName_, nullptr);
+    viewComponent_ =
+        co_await AssetsKit::AssetsManager::Instance().LoadTemplateAsync<PanelViewComponent>(
+            assetName_, nullptr);
     if (!viewComponent_) throw MissingKeyError("There is no template " + assetName_);
 
     const auto* params = gameObject().GetComponent<PanelParams>();
@@ -113,7 +115,8 @@ void PanelView::SendCommand(const std::string& commandID, const Values& args) {
 
 void PanelView::Play(TransitionType type, ShowOrHide flag, Action<> whenComplete) {
     const bool isWanted = flag == ShowOrHide::Hide || TranslationCondition;
-    // A code transition sets its start state as it is made, from which an unwanted one never leaves.
+    // A code transition sets its start state as it is made, from which an unwanted one never
+    // leaves.
     codeTransition_ = UITransition::Create(isWanted ? type : TransitionType::None, *this);
     auto* custom = codeTransition_ ? nullptr : gameObject().GetComponent<CustomTransition>();
     transition_ = custom ? custom : codeTransition_.get();

@@ -91,14 +91,16 @@ void UIManager::Forget(const Panel& panel) {
 void UIManager::OpenUI(NameKey uiName, Action<IPanel&> callback, Values args) {
     const auto name = uiName.ToString();
     if (name != topMenuUIName) PopMgr::SetUIFlag(name);
-    WhenReady(name, [this, callback = std::move(callback), args = std::move(args)](const PanelPtr& panel) {
+    WhenReady(name, [this, callback = std::move(callback),
+                     args = std::move(args)](const PanelPtr& panel) {
         DoOpenUI(panel, args);
         callback(*panel);
     });
 }
 
-void UIManager::OpenUI(NameKey uiName, PanelLevel panelLevel, ShowMode showMode, TransitionType openTransitionType,
-                       float transitionDuration, UILucenyType uiLucenyType) {
+void UIManager::OpenUI(NameKey uiName, PanelLevel panelLevel, ShowMode showMode,
+                       TransitionType openTransitionType, float transitionDuration,
+                       UILucenyType uiLucenyType) {
     WhenReady(uiName.ToString(), [=, this](const PanelPtr& panel) {
         panel->SetPanelLevel(panelLevel).View()->InitView(panel->PanelInfo);
         panel->SetShowMode(showMode).SetOpenTransitionType(openTransitionType);
@@ -129,7 +131,8 @@ void UIManager::Show(const PanelPtr& panel, const Values& args) {
     }
     // A listener may have closed it since.
     if (Find(info.name) != panel) {
-        if (isStacked) LogUtil::LogErrorFormat("PopPanel", "{0} : 没有找到该界面，请检查！！！", info.name);
+        if (isStacked)
+            LogUtil::LogErrorFormat("PopPanel", "{0} : 没有找到该界面，请检查！！！", info.name);
         return;
     }
 
@@ -154,9 +157,11 @@ void UIManager::CloseUI(NameKey uiName, UICloseMode mode) {
     if (CloseByShowMode(panel, mode) != panel && mode == UICloseMode::Destroy) panel->Destroy();
 }
 
-void UIManager::CloseUI(NameKey uiName, UICloseMode mode, TransitionType closeTransitionType, float transitionDuration) {
+void UIManager::CloseUI(NameKey uiName, UICloseMode mode, TransitionType closeTransitionType,
+                        float transitionDuration) {
     if (const auto panel = Find(uiName.view())) {
-        panel->SetCloseTransitionType(closeTransitionType).SetTransitionDuration(transitionDuration);
+        panel->SetCloseTransitionType(closeTransitionType)
+            .SetTransitionDuration(transitionDuration);
     }
     CloseUI(uiName, mode);
 }
@@ -198,7 +203,9 @@ bool UIManager::BackUI() {
     const auto view = panel ? panel->View() : nullptr;
     const float duration = view && view->Transition() ? view->Transition()->duration() : 0;
     if (duration > 0) {
-        TimeKit::TimeTask::Allocate(duration)->AddEndListener({this, &UIManager::OpenPreUI})->Start();
+        TimeKit::TimeTask::Allocate(duration)
+            ->AddEndListener({this, &UIManager::OpenPreUI})
+            ->Start();
     } else {
         OpenPreUI();
     }
@@ -215,7 +222,8 @@ void UIManager::OpenPreUI() {
 
 void UIManager::BackToPanel(NameKey page, std::string subPage) {
     const auto name = page.ToString();
-    if (std::ranges::count(history_, name) == 0) history_.resize(std::min<std::size_t>(history_.size(), 1));
+    if (std::ranges::count(history_, name) == 0)
+        history_.resize(std::min<std::size_t>(history_.size(), 1));
     while (std::ranges::count(history_, name) > 0) {
         history_.pop_back();
         LogPanelStack("BackToPanel");
@@ -249,8 +257,10 @@ void UIManager::PopQueue(const std::vector<PopPanelInfo>& popQueue) {
 
 PopPanel& UIManager::CreatePopUI(PopPanelInfo info) {
     const auto key = info.name + ".prefab";
-    const auto pop = AssetsKit::AssetsManager::Instance().LoadTemplateSync<PopPanel>(key, _mPopUILayer.get());
-    if (!pop) throw MissingKeyError("The pop-up " + key + " is missing, or has no PopPanel at its root");
+    const auto pop =
+        AssetsKit::AssetsManager::Instance().LoadTemplateSync<PopPanel>(key, _mPopUILayer.get());
+    if (!pop)
+        throw MissingKeyError("The pop-up " + key + " is missing, or has no PopPanel at its root");
     pop->SetRecycleMode(AssetsKit::RecycleMode::Destroy);
     pop->Init(std::move(info));
     return *pop;

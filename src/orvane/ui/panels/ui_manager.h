@@ -6,8 +6,8 @@
 
 #include "orvane/core/managers/scene_singleton.h"
 #include "orvane/engine/canvas/canvas.h"
-#include "orvane/engine/canvas/raycast.h"
 #include "orvane/engine/canvas/canvas_scaler.h"
+#include "orvane/engine/canvas/raycast.h"
 #include "orvane/ui/overlays/loading.h"
 #include "orvane/ui/overlays/masks.h"
 #include "orvane/ui/overlays/notices.h"
@@ -36,19 +36,21 @@ public:
     /// Before the first panel opens.
     Core::AsyncProcess Init(Core::AsyncProcess process) override;
 
-    /// A panel that is new is made first, which takes some frames; further calls wait with this one.
-    /// When that fails the reason is logged, nobody is called back, and the next call tries again.
+    /// A panel that is new is made first, which takes some frames; further calls wait with this
+    /// one. When that fails the reason is logged, nobody is called back, and the next call tries
+    /// again.
     void OpenUI(NameKey uiName, Action<IPanel&> callback = {}, Values args = {});
     /// With these settings in place of the template's. It is not announced, not recorded for going
     /// back, and leaves the pop-up queue as it is.
     void OpenUI(NameKey uiName, PanelLevel panelLevel, ShowMode showMode,
-                TransitionType openTransitionType = TransitionType::None, float transitionDuration = 1,
-                UILucenyType uiLucenyType = UILucenyType::Lucency);
+                TransitionType openTransitionType = TransitionType::None,
+                float transitionDuration = 1, UILucenyType uiLucenyType = UILucenyType::Lucency);
 
     /// For a ReverseChange panel it is the top of their stack that is closed, whichever that is.
     void CloseUI(NameKey uiName, UICloseMode mode = UICloseMode::Hide);
     /// The two settings stay with the panel.
-    void CloseUI(NameKey uiName, UICloseMode mode, TransitionType closeTransitionType, float transitionDuration);
+    void CloseUI(NameKey uiName, UICloseMode mode, TransitionType closeTransitionType,
+                 float transitionDuration);
     void Back(NameKey name, UICloseMode mode = UICloseMode::Hide) { CloseUI(name, mode); }
 
     /// Destroys the panel on top of the history, and then opens the one before it. False during a
@@ -75,29 +77,37 @@ public:
     void PopQueue(const std::vector<PopPanelInfo>& popQueue);
 
     void SetResolution(int width, int height) { _mCanvasScaler->referenceSize = {width, height}; }
-    void SetMatchOnWidthOrHeight(float heightPercent) { _mCanvasScaler->heightWeight = heightPercent; }
+    void SetMatchOnWidthOrHeight(float heightPercent) {
+        _mCanvasScaler->heightWeight = heightPercent;
+    }
     void SetCanvasRenderMode(CanvasMode renderMode) { _mCanvas->mode = renderMode; }
     void EnableUIClickEvent(bool value) { _mEventSystem->SetActive(value); }
 
     // Shorthand for the overlays.
-    void ShowMsg(std::string msg, float duration = 2, NotifyType type = {}, NotifySubType subType = {}) {
+    void ShowMsg(std::string msg, float duration = 2, NotifyType type = {},
+                 NotifySubType subType = {}) {
         _mUISystemNotify->ShowMsg(std::move(msg), duration, type, subType);
     }
-    void ShowMsgById(const std::string& id, float duration = 2, NotifyType type = {}, NotifySubType subType = {}) {
+    void ShowMsgById(const std::string& id, float duration = 2, NotifyType type = {},
+                     NotifySubType subType = {}) {
         _mUISystemNotify->ShowMsgById(id, duration, type, subType);
     }
     void HideAllMsg(NotifyType type = {}) { _mUISystemNotify->HideAllMsg(type); }
-    void ShowUITips(NameKey styleName, const Values& args = {}) { _mUITips->ShowUITips(styleName, args); }
+    void ShowUITips(NameKey styleName, const Values& args = {}) {
+        _mUITips->ShowUITips(styleName, args);
+    }
     void HideUITips() { _mUITips->HideUITips(); }
-    void ShowTimeLineBtn(Transform& parent, const Action<>& callBack) { _mUITimeLine->Show(parent, callBack); }
+    void ShowTimeLineBtn(Transform& parent, const Action<>& callBack) {
+        _mUITimeLine->Show(parent, callBack);
+    }
     void ResetTimeLineBtn() { _mUITimeLine->Reset(); }
     void OpenTopMask() { _mTopMask->ShowMask(0); }
     void CloseTopMask() { _mTopMask->HideMask(); }
     void OpenUIBlackMask(float duration, float endAlpha = 1, const Action<>& callBack = {}) {
         _mUIBlackMask->OpenUIBlackMask(duration, endAlpha, callBack);
     }
-    void CloseUIBlackMask(UIBlackMaskCloseMode closeMode, float duration, float delay = 0, bool through = false,
-                          const Action<>& callBack = {}) {
+    void CloseUIBlackMask(UIBlackMaskCloseMode closeMode, float duration, float delay = 0,
+                          bool through = false, const Action<>& callBack = {}) {
         _mUIBlackMask->CloseUIBlackMask(closeMode, duration, delay, through, callBack);
     }
 
@@ -192,11 +202,12 @@ private:
     Handle<RectTransform> rightMask_;
 
     ORVANE_DESCRIBE(UIManager, (Component),
-                    (_mBgLayer, _mPreLoadLayer, _mAnimationUnderNormalLayer, _mNormalLayer, _mAnimationOnNormalLayer,
-                     _mPopUILayer, _mConstLayer, _mToastLayer, _mForwardLayer, _mGuideLayer, _mUIEffectTrans, _mUIMask,
-                     _mUILoading, _mUIBlackMask, _mTopMask, _mUISystemNotify, _mUITips, _mUITimeLine, _mCanvas,
-                     _mCanvasScaler, _mGraphicRaycaster, _mEventSystem, topMenuUIName, leftMask_, rightMask_,
-                     targetAspect, isPad));
+                    (_mBgLayer, _mPreLoadLayer, _mAnimationUnderNormalLayer, _mNormalLayer,
+                     _mAnimationOnNormalLayer, _mPopUILayer, _mConstLayer, _mToastLayer,
+                     _mForwardLayer, _mGuideLayer, _mUIEffectTrans, _mUIMask, _mUILoading,
+                     _mUIBlackMask, _mTopMask, _mUISystemNotify, _mUITips, _mUITimeLine, _mCanvas,
+                     _mCanvasScaler, _mGraphicRaycaster, _mEventSystem, topMenuUIName, leftMask_,
+                     rightMask_, targetAspect, isPad));
 };
 
 }  // namespace Orvane::UIKit

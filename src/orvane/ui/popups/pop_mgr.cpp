@@ -23,9 +23,13 @@ Pops& CurrentQueue() {
 }
 
 Routine OpenInTurn(Pops openBefore) {
-    const auto isOld = [&](const Handle<PopPanel>& pop) { return std::ranges::count(openBefore, pop) > 0; };
+    const auto isOld = [&](const Handle<PopPanel>& pop) {
+        return std::ranges::count(openBefore, pop) > 0;
+    };
     for (;;) {
-        co_yield WaitUntil([&] { return !CurrentQueue().empty() && std::ranges::all_of(PopPanel::pops(), isOld); });
+        co_yield WaitUntil([&] {
+            return !CurrentQueue().empty() && std::ranges::all_of(PopPanel::pops(), isOld);
+        });
         const auto pop = CurrentQueue().front();
         std::erase(CurrentQueue(), pop);
         Log::Guarded("Opening the pop-up " + pop->PopPanelInfo.name, [&] { pop->Open(); });
@@ -38,7 +42,9 @@ Routine OpenInTurn(Pops openBefore) {
 
 void Add2PopQueue(PopPanel& pop) {
     auto& queue = CurrentQueue();
-    const auto isLater = [&](const Handle<PopPanel>& other) { return PopPanelComparer::Compare(pop, *other) < 0; };
+    const auto isLater = [&](const Handle<PopPanel>& other) {
+        return PopPanelComparer::Compare(pop, *other) < 0;
+    };
     queue.insert(std::ranges::find_if(queue, isLater), pop);
 }
 

@@ -4,8 +4,8 @@
 
 #include "orvane/ui/popups/pop_panel.h"
 
-/// A queue of pop-ups for each panel. Those of the current panel open one at a time, by priority and
-/// then in the order requested, while no other pop-up is open. Main thread only.
+/// A queue of pop-ups for each panel. Those of the current panel open one at a time, by priority
+/// and then in the order requested, while no other pop-up is open. Main thread only.
 namespace Orvane::UIKit::PopMgr {
 
 /// Joins the current panel's queue.

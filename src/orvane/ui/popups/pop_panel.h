@@ -41,7 +41,9 @@ public:
     /// The look of the input mask during its transition.
     UIKit::UILucenyType UILucenyType{};
 
-    static UIKit::PopPanelInfo Create(NameKey name, Values args = {}) { return UIKit::PopPanelInfo(name, std::move(args)); }
+    static UIKit::PopPanelInfo Create(NameKey name, Values args = {}) {
+        return UIKit::PopPanelInfo(name, std::move(args));
+    }
     static UIKit::PopPanelInfo CreateWithPriority(NameKey name, int priority, Values args = {}) {
         return {name, priority, std::move(args)};
     }
@@ -97,7 +99,8 @@ private:
 /// By priority.
 struct PopPanelComparer {
     static int Compare(const PopPanel& a, const PopPanel& b) {
-        return (a.PopPanelInfo.priority > b.PopPanelInfo.priority) - (a.PopPanelInfo.priority < b.PopPanelInfo.priority);
+        return (a.PopPanelInfo.priority > b.PopPanelInfo.priority) -
+               (a.PopPanelInfo.priority < b.PopPanelInfo.priority);
     }
 };
 

@@ -15,8 +15,10 @@ ORVANE_DESCRIBE_ENUM(PopType, Queue, Now)
 /// A request for the pop-up of the template "<name>.prefab".
 struct PopPanelInfo {
     PopPanelInfo() = default;
-    explicit PopPanelInfo(NameKey name, Values args = {}) : name(name.view()), args(std::move(args)) {}
-    PopPanelInfo(NameKey name, int priority, Values args) : name(name.view()), args(std::move(args)), priority(priority) {}
+    explicit PopPanelInfo(NameKey name, Values args = {})
+        : name(name.view()), args(std::move(args)) {}
+    PopPanelInfo(NameKey name, int priority, Values args)
+        : name(name.view()), args(std::move(args)), priority(priority) {}
 
     PopPanelInfo& SetBack(bool value) {
         isBack = value;
@@ -26,8 +28,12 @@ struct PopPanelInfo {
         isShowBlur = value;
         return *this;
     }
-    PopPanelInfo& AddListener(const Action<>& callback) { return AddListener(std::vector{callback}); }
-    PopPanelInfo& AddListener(const Action<Values>& callback) { return AddListener(std::vector{callback}); }
+    PopPanelInfo& AddListener(const Action<>& callback) {
+        return AddListener(std::vector{callback});
+    }
+    PopPanelInfo& AddListener(const Action<Values>& callback) {
+        return AddListener(std::vector{callback});
+    }
     PopPanelInfo& AddListener(const std::vector<Action<>>& more) {
         callbacks.insert(callbacks.end(), more.begin(), more.end());
         return *this;

@@ -15,14 +15,18 @@ float CustomTransition::DoTransition(ShowOrHide showOrHide, Action<> callBack) {
     for (const auto& animation : animations) {
         if (animation) isShow ? animation->PlayForward() : animation->PlayBackwards();
     }
-    if (duration_ == 0) Core::LogUtil::LogError("CustomTransition", "过度动画的时长=0，检查UI设置是否正常");
+    if (duration_ == 0)
+        Core::LogUtil::LogError("CustomTransition", "过度动画的时长=0，检查UI设置是否正常");
 
     const auto end = [this, callBack = std::move(callBack)] {
         onInterrupted = nullptr;
         timeTask_ = nullptr;
         callBack();
     };
-    timeTask_ = TimeKit::TimeTask::Allocate(duration_ - 0.2f)->SetIgnoreTimeScale(true)->AddEndListener({this, end})->Start();
+    timeTask_ = TimeKit::TimeTask::Allocate(duration_ - 0.2f)
+                    ->SetIgnoreTimeScale(true)
+                    ->AddEndListener({this, end})
+                    ->Start();
     return duration_;
 }
 

@@ -37,7 +37,8 @@ std::shared_ptr<UITransition> Make(TransitionType type, IPanelView& view) {
 
 }  // namespace
 
-std::shared_ptr<UITransition> UITransition::Create(TransitionType transitionType, IPanelView& panelView) {
+std::shared_ptr<UITransition> UITransition::Create(TransitionType transitionType,
+                                                   IPanelView& panelView) {
     std::weak_ptr<UITransition>& current = Immortal<Current>();
     // The end of a killed one may start yet another.
     while (const auto running = std::exchange(current, {}).lock()) running->Kill();
@@ -81,8 +82,9 @@ FadeTransition<flag>::FadeTransition(IPanelView& view) : UITransition(view) {
 template <ShowOrHide flag>
 Tween FadeTransition<flag>::DoTransition() {
     const float alpha = flag == ShowOrHide::Show ? 1 : 0.3f;
-    return OnDoTransition(
-        Tweens::Property(Owner().CanvasGroup(), &CanvasGroup::alpha, &CanvasGroup::SetAlpha, alpha, StartTiming()), flag);
+    return OnDoTransition(Tweens::Property(Owner().CanvasGroup(), &CanvasGroup::alpha,
+                                           &CanvasGroup::SetAlpha, alpha, StartTiming()),
+                          flag);
 }
 
 template <ShowOrHide flag, int x, int y>
