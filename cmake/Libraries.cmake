@@ -18,7 +18,7 @@ pkg_check_modules(CoreLibraries REQUIRED IMPORTED_TARGET
 )
 
 # What the back ends use.
-pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET glesv2 sdl2 SDL2_image)
+pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET glesv2 sdl2 SDL2_image SDL2_mixer)
 
 # The local servers of the tests and the sample.
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -61,7 +61,8 @@ std::shared_ptr<SceneAsset> ReadFirstScene(const std::string& folder) {
 Player::Player(PlayerOptions options)
     : options_(FillHost(std::move(options))),
       window_(fs::path(Application::host().appFolder).filename(), options_.size,
-              options_.isHeadless ? WindowMode::Offscreen : WindowMode::Shown) {
+              options_.isHeadless ? WindowMode::Offscreen : WindowMode::Shown),
+      mixer_(options_.isHeadless ? MixerMode::Silent : MixerMode::Audible) {
     Rendering::SetDrawsEveryFrame(!options_.isHeadless);
     // A broken font ends the run here, instead of leaving every label blank.
     Font::standard();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "orvane/engine/host/application.h"
+#include "orvane/platform/sdl/mixer.h"
 #include "orvane/platform/sdl/window.h"
 
 namespace Orvane {
@@ -47,6 +48,7 @@ private:
 
     PlayerOptions options_;
     Window window_;
+    Mixer mixer_;
     std::chrono::steady_clock::time_point lastFrame_;
     std::chrono::steady_clock::time_point due_;
 };
