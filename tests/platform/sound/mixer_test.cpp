@@ -9,6 +9,7 @@
 #include "orvane/engine/audio/audio_source.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/render/camera.h"
+
 #include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -28,16 +29,21 @@ std::shared_ptr<AudioClip> Tone(const std::string& file) {
 }
 
 auto Levels(int left, int right) {
-    const auto near = [](int percent) { return AllOf(Ge(percent * 9 / 10), Le(percent * 12 / 10)); };
+    const auto near = [](int percent) {
+        return AllOf(Ge(percent * 9 / 10), Le(percent * 12 / 10));
+    };
     return Pair(near(left), near(right));
 }
 
 class Mixing : public testing::Test {
 protected:
     Mixing() {
-        Mix_SetPostMix([](void* self, Uint8* bytes, int size) {
-            static_cast<Mixing*>(self)->Hear({reinterpret_cast<Sint16*>(bytes), size / sizeof(Sint16)});
-        }, this);
+        Mix_SetPostMix(
+            [](void* self, Uint8* bytes, int size) {
+                static_cast<Mixing*>(self)->Hear(
+                    {reinterpret_cast<Sint16*>(bytes), size / sizeof(Sint16)});
+            },
+            this);
     }
     ~Mixing() override {
         Engine::Shutdown();

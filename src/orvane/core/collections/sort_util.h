@@ -22,14 +22,14 @@ ORVANE_DESCRIBE_ENUM(SortType, Up, Down)
 
 namespace SortUtil {
 
-/// The first condition whose priorities differ decides, and records equal under all keep their
+/// The first condition whose priorities differ decides; records equal under all end in any
 /// order. The elements are or point to an ISortable; a null one raises a NullError.
 template <class T>
 void SortMultiple(std::vector<T>& list, const std::vector<std::string>& sortConditions,
                   SortType sortType) {
     // An error in mid-sort would lose elements.
     for (const auto& element : list) TargetOf(element);
-    std::ranges::stable_sort(list, [&](const T& a, const T& b) {
+    std::ranges::sort(list, [&](const T& a, const T& b) {
         for (const auto& condition : sortConditions) {
             const int first = TargetOf(a).GetSortPriority(condition);
             const int second = TargetOf(b).GetSortPriority(condition);

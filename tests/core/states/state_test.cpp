@@ -1,0 +1,58 @@
+#include "orvane/core/states/state.h"
+
+#include "support/log_capture.h"
+
+namespace Orvane::Core {
+namespace {
+
+using namespace testing;
+using namespace Testing;
+
+using namespace StateKit::IStateExtend;
+
+enum Condition : int { Moving = 1, Stunned = 2, Burning = 4, Wet = 8 };
+ORVANE_DESCRIBE_ENUM(Condition, Moving, Stunned, Burning, Wet)
+
+struct Hero : StateKit::IState<Condition> {
+    Condition State() const override { return held; }
+    void SetState(Condition state) override { held = state; }
+    StateKit::StateHelper<Condition>& StateHelper() override { return rules; }
+    void OnAddStateSuccess(Condition state, const Values&) override {
+        calls += Format("+{0}", state);
+    }
+    void OnRemoveStateSuccess(Condition state, const Values&) override {
+        calls += Format("-{0}", state);
+    }
+
+    Condition held{};
+    StateKit::StateHelper<Condition> rules{*this};
+    std::string calls;
+};
+
+TEST(States, ExclusionWorksOneWayAndRemoveAllClearsEveryState) {
+    LogUtil::Open();
+    const LogCapture log;
+    Hero hero;
+    AddMutex(hero, Stunned, Moving);
+    AddMutex(hero, Stunned, Wet);
+    EXPECT_TRUE(AddStation(hero, Moving) && AddStation(hero, Stunned) && AddStation(hero, Wet));
+    EXPECT_TRUE(RemoveStation(hero, Moving));
+    EXPECT_FALSE(RemoveStation(hero, Moving) || AddStation(hero, Moving));
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(":Stunned 互斥，不能添加状态：Moving")));
+    RemoveAllStation(hero);
+    EXPECT_EQ(hero.held, 0);
+    EXPECT_EQ(hero.calls, "+Moving+Stunned+Wet-Moving");
+}
+
+TEST(States, StackAndReplace) {
+    Hero hero;
+    AddStackable(hero, Burning);
+    AddCoexist(hero, Wet, Burning, Moving);
+    EXPECT_TRUE(AddStation(hero, Burning) && AddStation(hero, Burning) && AddStation(hero, Wet));
+    EXPECT_FALSE(AddStation(hero, Wet));
+    EXPECT_EQ(hero.held, Wet);
+    EXPECT_EQ(hero.calls, "+Burning+Burning-Burning+Wet");
+}
+
+}  // namespace
+}  // namespace Orvane::Core
