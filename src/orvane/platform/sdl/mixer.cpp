@@ -113,8 +113,10 @@ Mixer::~Mixer() {
 
 std::shared_ptr<SoundOutput::Sound> Mixer::Decode(std::string_view bytes) {
     if (bytes.empty() || !std::in_range<int>(bytes.size())) throw FormatError("it is no sound");
-    auto* decoded =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    // Closed here, since SDL2_mixer forgets to for some files that it refuses.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
+    auto* decoded = Mix_LoadWAV_RW(stream.get(), 0);
     if (!decoded) throw FormatError(Format("it is no sound: {0}", Mix_GetError()));
     return std::make_shared<Chunk>(decoded);
 }
