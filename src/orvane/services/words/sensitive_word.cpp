@@ -1,0 +1,30 @@
+#include "orvane/services/words/sensitive_word.h"
+
+#include "orvane/base/text/utf8.h"
+#include "orvane/services/words/sensitive_word_manager.h"
+
+namespace Orvane::SensitiveWordKit {
+namespace {
+
+std::string Masked(std::string_view text, StarMode mode) {
+    if (mode == StarMode::Full) return std::string(Utf8::CountUnits(text), '*');
+    if (mode == StarMode::Null) return {};
+    auto characters = Utf8::ToCharacters(text);
+    characters.back() = U'*';
+    return Utf8::FromCharacters(characters);
+}
+
+}  // namespace
+
+ORVANE_REGISTER(SensitiveWord);
+
+void SensitiveWord::OnStarted() {
+    field_ = GetComponent<InputField>();
+    field_->onValueChanged.Add(this, &SensitiveWord::OnValueChanged);
+}
+
+void SensitiveWord::OnValueChanged(const std::string& inputValue) {
+    if (!SensitiveWordManager::Instance().IsInputValid(inputValue)) field_->SetText(Masked(inputValue, mode));
+}
+
+}  // namespace Orvane::SensitiveWordKit

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "orvane/engine/canvas/canvas_group.h"
+#include "orvane/engine/controls/input_field.h"
+#include "orvane/engine/controls/scroll_rect.h"
+#include "orvane/engine/controls/toggle.h"
+#include "orvane/engine/layout/layout_group.h"
+#include "support/frames.h"
+#include "support/memory_assets.h"
+#include "support/pointing.h"
+
+namespace Orvane {
+namespace {
+
+using namespace Testing;
+namespace Inject = Input::Inject;
+
+/// On a canvas whose units are pixels, with its middle at (270, 480).
+void Show(const std::string& children) {
+    MemoryAssets().Instantiate(R"({"name": "Canvas", "rect": {}, "components": {"Canvas": {}, "CanvasRaycaster": {},
+        "CanvasGroup": {}}, "children": [)" + children + "]}");
+    StepFrames();
+}
+
+template <class T>
+T& At(std::string_view path) {
+    return *SceneObject::Find("Canvas")->transform().Find(path)->GetComponent<T>();
+}
+
+struct Witness : Component, IPressTarget, IClickTarget, IHoverTarget, IDragTarget {
+    void OnPointerEnter(const PointerEventData& p) override { Note("enter", p); }
+    void OnPointerExit(const PointerEventData& p) override { Note("exit", p); }
+    void OnPointerDown(const PointerEventData& p) override { Note("down", p); }
+    void OnPointerUp(const PointerEventData& p) override { Note("up", p); }
+    void OnPointerClick(const PointerEventData& p) override { Note("click", p); }
+    void OnBeginDrag(const PointerEventData& p) override { Note("begin", p); }
+    void OnEndDrag(const PointerEventData& p) override { Note("end", p); }
+    void Note(const char* what, const PointerEventData& p) { heard += Format("{0}{1} ", what, p.pointerId); }
+
+    std::string heard;
+};
+ORVANE_REGISTER(Witness);
+
+TEST(Pointers, FollowEachFingerOnItsOwnAndReachTheTargetAbove) {
+    Show(R"({"name": "Pad", "components": {"Witness": {}}, "children": [{"name": "Face", "components": {"Image": {}}}]})");
+    Inject::TouchDown(1, {270, 480});
+    Inject::TouchDown(2, {280, 480});
+    StepFrames();
+    Inject::TouchMove(1, {500, 480});
+    Inject::TouchUp(2, {283, 480});
+    StepFrames();
+    Inject::TouchUp(1, {500, 480});
+    StepFrames();
+    EXPECT_EQ(At<Witness>("Pad").heard, "enter1 down1 enter2 down2 exit1 begin1 up2 click2 exit2 up1 end1 ");
+}
+
+TEST(Button, IsClickedOnlyWhenNothingStandsInTheWay) {
+    Show(R"({"name": "Ok", "components": {"Image": {}, "Button": {}}},
+            {"name": "Cover", "active": false, "components": {"Image": {"color": "#0000"}}},
+            {"name": "Events", "components": {"PointerSwitch": {}}})");
+    auto& button = At<Button>("Ok");
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+
+    const Action<bool> obstacles[] = {
+        [&](bool isIn) { button.SetInteractable(!isIn); },
+        [&](bool isIn) { At<CanvasGroup>(".").interactable = !isIn; },
+        [&](bool isIn) { At<Transform>("Cover").sceneObject().SetActive(isIn); },
+        [&](bool isIn) { At<Transform>("Events").sceneObject().SetActive(!isIn); },
+    };
+    for (int expected = 0; const auto& obstacle : obstacles) {
+        obstacle(true);
+        Tap("Ok");
+        EXPECT_EQ(clicks, expected);
+        obstacle(false);
+        Tap("Ok");
+        EXPECT_EQ(clicks, ++expected);
+    }
+    Drag(MiddleOf("Ok"), {0, 0});
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST(Toggle, AGroupKeepsExactlyOneOn) {
+    Show(R"({"name": "Tabs", "components": {"ToggleGroup": {}, "HorizontalLayoutGroup": {}}, "children": [
+        {"name": "A", "components": {"Image": {}, "Toggle": {"isOn": true, "group": "..", "checkmark": "./Mark"}},
+         "children": [{"name": "Mark"}]},
+        {"name": "B", "components": {"Image": {}, "Toggle": {"group": ".."}}}]})");
+    Tap("B");
+    Tap("B");
+    EXPECT_FALSE(At<Toggle>("Tabs/A").isOn());
+    EXPECT_TRUE(At<Toggle>("Tabs/B").isOn());
+    EXPECT_FALSE(SceneObject::Find("Mark"));
+}
+
+TEST(Slider, FollowsThePointerWithinItsRange) {
+    Show(R"({"name": "Volume", "components": {"Image": {}, "Slider": {"maxValue": 10, "fill": "./Fill"}},
+             "children": [{"name": "Fill", "rect": {"sizeDelta": [0, 10]}}]})");
+    Tap({245, 480});
+    EXPECT_FLOAT_EQ(At<Slider>("Volume").value(), 2.5f);
+    EXPECT_FLOAT_EQ(At<RectTransform>("Volume/Fill").size().x, 25);
+    Drag({245, 480}, {539, 0});
+    EXPECT_EQ(At<Slider>("Volume").value(), 10);
+}
+
+TEST(ScrollRect, DragsGlidesSpringsBackAndKeepsItsBarInStep) {
+    Show(R"({"name": "List", "rect": {"sizeDelta": [200, 400]},
+             "components": {"Image": {}, "ScrollRect": {"content": "./Content", "horizontal": false, "verticalScrollbar": "Bar"}},
+             "children": [{"name": "Content", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [200, 2400]},
+                           "components": {"Image": {}, "Button": {}}}]},
+            {"name": "Bar", "rect": {"anchoredPosition": [200, 0], "sizeDelta": [20, 400]}, "components": {"Image": {}, "Scrollbar": {"axis": "Vertical"}}})");
+    const auto& content = At<RectTransform>("List/Content");
+    At<Button>("List/Content").onClick.Add([] { ADD_FAILURE() << "A drag is no click"; });
+    EXPECT_EQ(At<Scrollbar>("Bar").value(), 1);
+
+    Drag({270, 400}, {290, 520}, 6);
+    const float letGoAt = content.anchoredPosition().y;
+    EXPECT_NEAR(letGoAt, 100, 20);
+    StepFrames(300);
+    EXPECT_GT(content.anchoredPosition().y, letGoAt + 100);
+    EXPECT_EQ(content.anchoredPosition().x, 0);
+    EXPECT_EQ(At<ScrollRect>("List").velocity(), Vector2(0));
+    EXPECT_NEAR(At<Scrollbar>("Bar").value(), 1 - content.anchoredPosition().y / 2000, 1e-4);
+
+    Tap({470, 281});
+    EXPECT_EQ(content.anchoredPosition().y, 2000);
+    Drag({270, 400}, {270, 600});
+    EXPECT_GT(content.anchoredPosition().y, 2010);
+    StepFrames(120);
+    EXPECT_EQ(content.anchoredPosition().y, 2000);
+
+    Inject::MouseMove({270, 480});
+    Inject::Wheel({0, 2});
+    StepFrames();
+    EXPECT_EQ(content.anchoredPosition().y, 1920);
+}
+
+TEST(InputField, EditsWholeCharactersWhileItHasTheFocus) {
+    Show(R"({"name": "Name", "components": {"Image": {}, "InputField": {"label": "./Label", "characterLimit": 6}},
+             "children": [{"name": "Label", "components": {"Text": {"fontSize": 40}}}]})");
+    auto& field = At<InputField>("Name");
+    std::string ended;
+    field.onEndEdit.Add([&](const std::string& text) { ended = text; });
+    Inject::Text("lost");
+    StepFrames();
+
+    Tap("Name");
+    Inject::Text("小明<b>ab");
+    for (const auto key : {Key::Home, Key::Right, Key::Backspace}) Inject::KeyDown(key);
+    Inject::Text("大");
+    StepFrames(3);
+    EXPECT_EQ(field.text(), "大明<b>a");
+    EXPECT_EQ(field.label->text(), "大明");
+
+    Tap({5, 5});
+    EXPECT_EQ(ended, "大明<b>a");
+    EXPECT_FALSE(Input::isTextWanted());
+}
+
+TEST(LayoutGroup, NestedGroupsSettleInOneFrameAndFollowTheirChildren) {
+    Show(R"({"name": "Column", "components": {"VerticalLayoutGroup": {"spacing": 10, "padding": {"top": 5}, "fitsHeight": true}},
+             "children": [
+        {"name": "Grid", "components": {"GridLayoutGroup": {"cellSize": [40, 30], "spacing": [5, 5], "fitsHeight": true}},
+         "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]},
+        {"name": "Footer"}]})");
+    EXPECT_EQ(At<RectTransform>("Column/Grid/C").anchoredPosition(), Vector2(20, -50));
+    EXPECT_EQ(At<RectTransform>("Column").size().y, 5 + 65 + 10 + 100);
+
+    SceneObject::Find("A")->SetActive(false);
+    StepFrames();
+    EXPECT_EQ(At<RectTransform>("Column/Grid/C").anchoredPosition(), Vector2(65, -15));
+    EXPECT_EQ(At<RectTransform>("Column/Footer").offsetMax().y, -45);
+}
+
+}  // namespace
+}  // namespace Orvane

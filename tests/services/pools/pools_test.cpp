@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "orvane/services/pools/recyclable_component.h"
+#include "orvane/services/pools/sample_object_pool.h"
+#include "support/expect_error.h"
+#include "support/frames.h"
+#include "support/test_content.h"
+
+namespace Orvane::Pool {
+namespace {
+
+using namespace AssetsKit;
+using namespace Testing;
+
+std::string calls;
+
+struct Arrow : RecyclableComponent<Arrow> {
+    void OnCreate() override { calls += "create "; }
+    void OnRecycle() override { calls += "recycle "; }
+    void OnDispose() override { calls += "dispose "; }
+};
+ORVANE_REGISTER(Arrow);
+
+struct Wind : Core::SceneSingleton<Wind> {
+    int speed = 0;
+    ORVANE_DESCRIBE(Wind, (Component), (speed));
+};
+ORVANE_REGISTER(Wind);
+
+struct Pools : testing::Test {
+    Pools() {
+        content.Add("Arrow.prefab", R"({"components": {"Arrow": {}}})").Add("Bare.prefab", "{}");
+        content.Add("Wind.prefab", R"({"components": {"DynamicLoadObject": {}, "Wind": {"speed": 7}}})").Start();
+    }
+    TestContent content;
+};
+
+TEST_F(Pools, ParkUpToTheirMaximumAndHandTheSameObjectOutAgain) {
+    PoolMgr::InitializeDefaultSize(1, 1);
+    const auto pool = PoolMgr::GetPool<Arrow>(PoolType::Res, "Arrow.prefab");
+    EXPECT_FALSE(PoolMgr::GetPool<DynamicLoadObject>(PoolType::Res, "Arrow.prefab"));
+    EXPECT_FALSE(PoolMgr::GetPool<Arrow>(PoolType::Object, "Other"));
+
+    const Handle first = pool->Get();
+    const Handle second = pool->Get();
+    first->SetRecycleMode(RecycleMode::Recycle);
+    first->Recycle();
+    EXPECT_ERROR(pool->Release(*first), InvalidOperationError, "already been released");
+    pool->Release(*second);
+    StepFrames();
+    EXPECT_EQ(calls, "create create recycle dispose ");
+    EXPECT_EQ(first->transform().path(), "PoolManager.prefab/Arrow.prefab/Object");
+    EXPECT_EQ(HeldReferences(), 1);
+
+    EXPECT_EQ(first, pool->Get());
+    PoolMgr::ClearAllPool();
+    StepFrames();
+    EXPECT_TRUE(first->isLive());
+    first->SetRecycleMode(RecycleMode::Destroy);
+    first->Recycle();
+    EXPECT_TRUE(first);
+    StepFrames();
+    EXPECT_EQ(HeldReferences(), 0);
+}
+
+TEST_F(Pools, AnAsynchronousOneServesReleasedItemsAndReportsAFailedMaking) {
+    const auto poolOf = [](const char* key) {
+        return PoolManager::Instance()->GetPool<Arrow, AsyncResPool<Arrow>>(PoolType::AsyncRes, key);
+    };
+    std::vector<Arrow*> received;
+    const auto receive = [&](Arrow* arrow, const CallbackParams& args) {
+        received.push_back(arrow);
+        EXPECT_EQ((dynamic_cast<AsyncCallbackParams<int, int, char>&>(*args).arg2), 2);
+    };
+    const auto args = std::make_shared<AsyncCallbackParams<int, int, char>>(1, 2, 'c');
+
+    poolOf("Arrow.prefab")->Get(receive, args);
+    EXPECT_TRUE(received.empty());
+    StepFrames(5);
+    received.at(0)->Recycle();
+    poolOf("Arrow.prefab")->Get(receive, args);
+    poolOf("Bare.prefab")->Get(receive, args);
+    const auto failing = poolOf("None.prefab")->GetAwaitable();
+    StepFrames(5);
+    EXPECT_THAT(received, testing::ElementsAre(received[0], received[0], nullptr));
+    EXPECT_ERROR(AsyncKit::Awaiter(failing).GetResult(), InvalidOperationError, "CreateFunc did not return");
+}
+
+TEST_F(Pools, AManagerComesFromItsTemplate) {
+    EXPECT_EQ(Wind::Instance()->speed, 7);
+}
+
+TEST(SampleObjectPool, DropsWhatDoesNotFit) {
+    struct Note : IPoolable {
+        void OnCreate() override { calls += 'c'; }
+        void OnGet() override { calls += 'g'; }
+        void OnRelease() override { calls += 'r'; }
+        void OnDestroy() override { calls += 'd'; }
+    };
+    SampleObjectPool<Note> pool(1, 1);
+    for (const auto& note : {pool.Get(), pool.Get()}) pool.Release(note);
+    pool.Clear();
+    EXPECT_EQ(calls, "cgcgrdd");
+}
+
+}  // namespace
+}  // namespace Orvane::Pool

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "orvane/core/logging/log_util.h"
+#include "orvane/net/reachability/net_manager.h"
+#include "orvane/services/time/time_manager.h"
+#include "orvane/services/time/time_refresh_manager.h"
+#include "support/earlier_run.h"
+#include "support/frames.h"
+#include "support/http_server.h"
+#include "support/log_capture.h"
+#include "support/test_content.h"
+
+namespace Orvane::TimeKit {
+namespace {
+
+using namespace Testing;
+
+/// A run of the app against a time service on the loopback.
+struct ClockRun {
+    explicit ClockRun(const std::string& time) {
+        Answer(time);
+        content.Add("timeConfig.json", Format(R"({{"url": "{0}", "maxRetries": 3, "retryInterval": 0}})", server.url("/time")));
+        content.Start();
+        Clock::AdvanceRealTimeByHand();
+        Net::NetManager::Instance()->Init(Core::AsyncProcess());
+    }
+
+    void Answer(const std::string& time) {
+        server.On("/time", HttpReply{.body = time.empty() ? "" : R"({"data": {"currentTime": ")" + time + "\"}}"});
+    }
+
+    static void Init() {
+        const auto process = TimeManager::Instance()->Init(Core::AsyncProcess());
+        ASSERT_TRUE(StepUntil([&] { return process.IsDone(); }, 0));
+        TimeRefreshManager::Instance()->Init(process);
+    }
+
+    HttpServer server;
+    TestContent content;
+};
+
+TEST(TimeManager, DoesNotDriftAndCountsTheTimeAwayOnce) {
+    ClockRun run("2024-05-01 08:00:00");
+    run.Init();
+    const auto clock = TimeManager::Instance();
+    int seconds = 0;
+    clock->onSecondRunning.Add([&](DateTime) { ++seconds; });
+    Clock::SetTimeScale(0);
+    for (int i = 0; i < 3600; ++i) {
+        for (const float length : {0.37f, 0.016f, 0.7f}) StepFrames(1, length);
+    }
+    EXPECT_EQ(clock->NetTime(), DateTime(2024, 5, 1, 9, 5, 9));
+    EXPECT_EQ(seconds, 3909);
+
+    Application::SetFocus(false);
+    StepFrames(10, 1);
+    Clock::AdvanceRealTimeByHand(20);
+    Application::SetFocus(true);
+    StepFrames(1, 0);
+    EXPECT_EQ(clock->NetTime(), DateTime(2024, 5, 1, 9, 5, 39));
+}
+
+TEST(TimeManager, GivesUpAfterItsAttemptsForGood) {
+    ClockRun run("");
+    run.Init();
+    EXPECT_EQ(run.server.calls().size(), 3);
+    EXPECT_FALSE(TimeManager::Instance()->isGetNetTime());
+}
+
+TEST(TimeManager, AnUnreadableDateIsNoTimeAndTheNetworksReturnFetchesOnce) {
+    ClockRun run("next Tuesday");
+    run.Init();
+    const auto clock = TimeManager::Instance();
+    EXPECT_FALSE(clock->isGetNetTime());
+
+    run.Answer("2024-05-01 08:00:00");
+    run.server.Tamper([](const HttpCall&, HttpReply& reply) { reply.stallAfter = 1; });
+    for (const auto state : {Reachability::Carrier, Reachability::Lan}) {
+        Application::host().reachability = [state] { return state; };
+        StepFrames(2, 1);
+    }
+    run.server.WaitForStalls();
+    run.server.Resume();
+    ASSERT_TRUE(StepUntil([&] { return clock->isGetNetTime(); }, 0));
+    EXPECT_EQ(run.server.calls().size(), 2);
+}
+
+TEST(TimeManager, WorksWithoutItsFileAndScalesTimeBeforeInit) {
+    TimeManager::Instance()->SetTimeScale(0.5f);
+    TimeManager::Instance()->SetTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(Clock::physicsStep(), 0.005f);
+
+    const LogCapture log;
+    TestContent().Start();
+    ClockRun::Init();
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("timeConfig.json")));
+}
+
+TEST(TimeRefresh, EachKindFindsItsNextDueTime) {
+    ClockRun run("2024-01-31 03:00:00");  // A Wednesday, in a leap year.
+    run.Init();
+    using enum TimeRefreshType;
+    const std::tuple<TimeRefreshType, std::vector<int>, DateTime> cases[] = {
+        {Everyday, {5}, {2024, 2, 1, 5}},     {Week, {3, 4}, {2024, 2, 7, 4}},      {Week, {0, 4}, {2024, 2, 4, 4}},
+        {Month, {31, 6}, {2024, 2, 29, 6}},   {IntervalDay, {30}, {2024, 3, 1, 3}}, {IntervalHour, {22}, {2024, 2, 1, 1}},
+    };
+    for (const auto& [kind, args, due] : cases) {
+        const auto schedule = TimeRefreshManager::Instance()->AllocateTimeRefresh(kind, {}, "key", args);
+        schedule->Reset();
+        EXPECT_EQ(schedule->targetDateTime(), due) << EnumName(kind);
+        EXPECT_FALSE(TimeRefreshManager::Instance()->AllocateTimeRefresh(kind, {}, "key", args));
+        schedule->StopAndRemove();
+    }
+}
+
+int CountDailyRefreshes(const std::string& now, int daysAdded = 0) {
+    ClockRun run(now);
+    run.Init();
+    TimeRefreshManager::AddDays(daysAdded);
+    int refreshes = 0;
+    TimeRefreshManager::Instance()
+        ->AllocateTimeRefresh(TimeRefreshType::Everyday, TimeRefreshUpdateType::Always, "daily", {5})
+        ->AddTimeOutCallback([&] { ++refreshes; })
+        ->Start();
+    StepFrames(10, 1.5f);
+    return refreshes;
+}
+
+TEST(TimeRefresh, FiresOncePerPeriodAcrossRestarts) {
+    InAnEarlierRun([] { EXPECT_EQ(CountDailyRefreshes("2024-02-28 23:00:00"), 1); });
+    InAnEarlierRun([] { EXPECT_EQ(CountDailyRefreshes("2024-02-29 04:59:00"), 0); });
+    InAnEarlierRun([] { EXPECT_EQ(CountDailyRefreshes("2024-02-29 04:59:55"), 1); });
+    EXPECT_EQ(CountDailyRefreshes("2024-02-29 06:00:00", 1), 1);
+    EXPECT_EQ(TimeRefreshManager::Instance()->GetLastTimeOut("daily").date(), DateTime(2024, 3, 1));
+}
+
+TEST(TimeRefresh, ACallbackMayAddAndRemoveSchedules) {
+    ClockRun run("2024-05-01 08:00:00");
+    run.Init();
+    const auto manager = TimeRefreshManager::Instance();
+    std::string fired;
+    const auto start = [&](const std::string& key) {
+        return manager->AllocateTimeRefresh(TimeRefreshType::IntervalHour, TimeRefreshUpdateType::WaitSure, key, {1})
+            ->AddTimeOutCallback([&fired, key] { fired += key; })
+            ->Start();
+    };
+    start("a")->AddTimeOutCallback([&] {
+        manager->Clear();
+        start("c");
+    });
+    start("b");
+    StepFrames(5, 3600);
+    EXPECT_EQ(fired, "c");
+}
+
+}  // namespace
+}  // namespace Orvane::TimeKit
