@@ -4,6 +4,7 @@
 
 #include "orvane/content/scenes/scene_loader.h"
 #include "orvane/engine/host/application.h"
+
 #include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -15,7 +16,9 @@ namespace {
 using namespace Testing;
 
 struct Coin : AutoReleaseComponent, IRecyclableComponent {
-    void MarkAssetName(const std::string& key) override { AutoReleaseComponent::MarkAssetName(key); }
+    void MarkAssetName(const std::string& key) override {
+        AutoReleaseComponent::MarkAssetName(key);
+    }
     void OnCreate() override { createdAs = assetName(); }
     std::string createdAs;
 };
@@ -43,7 +46,8 @@ TEST_F(AssetLoads, HoldOneReferenceEachAndUnloadOnlyWhenAsked) {
     EXPECT_EQ(HeldReferences(), 0);
     EXPECT_EQ(Await(assets.LoadAssetAsync<TextAsset>("motto.txt", false)), motto.lock());
     std::string heard;
-    assets.LoadAssetAsync<TextAsset>("motto.txt", false, [&](const auto& asset) { heard = asset->text(); });
+    assets.LoadAssetAsync<TextAsset>("motto.txt", false,
+                                     [&](const auto& asset) { heard = asset->text(); });
     ASSERT_TRUE(StepUntil([&] { return heard == "Onward"; }));
     EXPECT_EQ(HeldReferences(), 2);
 
@@ -55,12 +59,15 @@ TEST_F(AssetLoads, HoldOneReferenceEachAndUnloadOnlyWhenAsked) {
     assets.UnloadUnusedAssets();
     EXPECT_TRUE(motto.expired());
     EXPECT_FALSE(assets.LoadAssetSync<TextAsset>("Motto.txt"));
-    EXPECT_ERROR(Await(assets.LoadAssetAsync<TextAsset>("none")), IoError, "Failed to load resource at ");
+    EXPECT_ERROR(Await(assets.LoadAssetAsync<TextAsset>("none")), IoError,
+                 "Failed to load resource at ");
 }
 
 TEST_F(AssetLoads, ACopyHoldsItsReferenceUntilItIsDestroyed) {
-    std::vector coins{assets.LoadTemplateSync<Coin>("Coin.prefab"), Await(assets.LoadTemplateAsync<Coin>("Coin.prefab"))};
-    assets.LoadTemplateAsync<Coin>("Coin.prefab", coins[0]->transform(), [&](Handle<Coin> coin) { coins.push_back(coin); });
+    std::vector coins{assets.LoadTemplateSync<Coin>("Coin.prefab"),
+                      Await(assets.LoadTemplateAsync<Coin>("Coin.prefab"))};
+    assets.LoadTemplateAsync<Coin>("Coin.prefab", coins[0]->transform(),
+                                   [&](Handle<Coin> coin) { coins.push_back(coin); });
     ASSERT_TRUE(StepUntil([&] { return coins.size() == 3; }));
     EXPECT_EQ(coins[2]->createdAs, "Coin.prefab");
     EXPECT_EQ(HeldReferences(), 3);
@@ -73,8 +80,10 @@ TEST_F(AssetLoads, ACopyHoldsItsReferenceUntilItIsDestroyed) {
 TEST_F(AssetLoads, AFailedTemplateLoadHoldsOnlyWhatItsCallerCanGiveBack) {
     EXPECT_FALSE(Await(assets.LoadTemplateAsync<Coin>("None.prefab")));
     EXPECT_FALSE(assets.LoadTemplateSync<Coin>("Broken.prefab"));
-    EXPECT_ERROR(Await(assets.LoadTemplateAsync<Coin>("Broken.prefab")), IoError, "Assets/Broken.prefab");
-    EXPECT_ERROR(Await(assets.LoadTemplateAsync<Coin>("Bare.prefab")), IoError, "Assets/Bare.prefab");
+    EXPECT_ERROR(Await(assets.LoadTemplateAsync<Coin>("Broken.prefab")), IoError,
+                 "Assets/Broken.prefab");
+    EXPECT_ERROR(Await(assets.LoadTemplateAsync<Coin>("Bare.prefab")), IoError,
+                 "Assets/Bare.prefab");
     EXPECT_EQ(HeldReferences(), 0);
     EXPECT_FALSE(assets.LoadTemplateSync<Coin>("Bare.prefab"));
     EXPECT_EQ(HeldReferences(), 1);
@@ -84,7 +93,9 @@ TEST_F(AssetLoads, OnlyASceneThatLoadedIsRegisteredAndReported) {
     const LogCapture log;
     std::string completed;
     for (const auto* key : {"Broken.scene", "None.scene", "Cave.scene"}) {
-        SceneLoader::NewLoader(key, SceneMode::Additive)->AddOnLoadSceneComplete([&](const auto& done) { completed += done; })->StartLoad();
+        SceneLoader::NewLoader(key, SceneMode::Additive)
+            ->AddOnLoadSceneComplete([&](const auto& done) { completed += done; })
+            ->StartLoad();
     }
     StepFrames(5);
     EXPECT_EQ(completed, "Cave.scene");

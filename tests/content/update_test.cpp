@@ -11,6 +11,7 @@
 #include "orvane/content/web/web_request_util.h"
 #include "orvane/core/security/file_protection_util.h"
 #include "orvane/engine/host/application.h"
+
 #include "support/frames.h"
 #include "support/http_server.h"
 #include "support/test_content.h"
@@ -84,7 +85,9 @@ TEST_F(Updating, FetchesOnlyWhatChangedAndRemovesWhatItReplaced) {
     EXPECT_EQ(StartAndReadMotto(), "second");
     EXPECT_EQ(BundleCalls().size(), 1);
     const std::filesystem::recursive_directory_iterator files(Application::host().persistentFolder);
-    EXPECT_EQ(std::ranges::count(files, ".bundle", [](const auto& file) { return file.path().extension(); }), 2);
+    EXPECT_EQ(std::ranges::count(files, ".bundle",
+                                 [](const auto& file) { return file.path().extension(); }),
+              2);
 
     server.Stop();
     EXPECT_EQ(StartAndReadMotto(), "second");
@@ -98,7 +101,8 @@ TEST_F(Updating, RefusesWhatWasNotSignedForItAndKeepsTheLastGoodContent) {
     const auto signedAs = [&](std::function<void(Manifest&)> change, std::string key = {}) {
         auto manifest = next;
         change(manifest);
-        return [file = manifest.Sign(key.empty() ? content.build.signingKey : key)](HttpReply& reply) { reply.body = file; };
+        return [file = manifest.Sign(key.empty() ? content.build.signingKey : key)](
+                   HttpReply& reply) { reply.body = file; };
     };
 
     const std::pair<std::string, std::function<void(HttpReply&)>> attacks[] = {
@@ -106,7 +110,8 @@ TEST_F(Updating, RefusesWhatWasNotSignedForItAndKeepsTheLastGoodContent) {
         {manifestFile, signedAs([](Manifest&) {}, Hex::Encode(std::string(32, 'x')))},
         {manifestFile, signedAs([](Manifest& manifest) { manifest.packageName = "Other"; })},
         {manifestFile, signedAs([](Manifest& manifest) { manifest.version = "older"; })},
-        {manifestFile, signedAs([](Manifest& manifest) { manifest.bundles[0].hash = "../../escaped"; })},
+        {manifestFile,
+         signedAs([](Manifest& manifest) { manifest.bundles[0].hash = "../../escaped"; })},
         {PackageFiles::VersionFile("Main"), [](HttpReply& reply) { reply.body = "../../escaped"; }},
         {".bundle", [](HttpReply& reply) { reply.body.back() ^= 1; }},
         {".bundle", [](HttpReply& reply) { reply.body += "more"; }},
@@ -138,7 +143,9 @@ TEST_F(Updating, ATagComesWhenTheGameAsksAndCanBeCancelled) {
     std::string calls;
     const auto download = [&] {
         const auto downloader = AssetsDownloader::GetAssetsDownloader("maps");
-        downloader->AddOnStartDownloadFileCallback([&](int count, std::int64_t) { calls += Format("{0} ", count); })
+        downloader
+            ->AddOnStartDownloadFileCallback(
+                [&](int count, std::int64_t) { calls += Format("{0} ", count); })
             .AddOnDownloadErrorCallback([&] { calls += "error "; })
             .AddOnDownloadOverCallback([&] { calls += "over "; })
             .Download();
@@ -184,7 +191,9 @@ TEST_F(Updating, TheVersionCheckCountsWhatItCannotReadAsNotFetched) {
 
 TEST(WebRequestUtil, GivesTheBodyOnlyOfASuccess) {
     HttpServer server;
-    server.On("/echo", [](const HttpCall& call) { return HttpReply{.body = *call.header("Content-Type") + call.body}; });
+    server.On("/echo", [](const HttpCall& call) {
+        return HttpReply{.body = *call.header("Content-Type") + call.body};
+    });
     std::map<bool, std::string> answers;
     const auto note = [&](bool isSuccess, const std::string& body, const std::string& error) {
         answers[isSuccess] = body;

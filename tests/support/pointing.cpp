@@ -3,6 +3,7 @@
 #include "orvane/engine/canvas/canvas.h"
 #include "orvane/engine/input/input.h"
 #include "orvane/engine/render/camera.h"
+
 #include "support/frames.h"
 
 namespace Orvane::Testing {
@@ -27,7 +28,8 @@ void Drag(Vector2 from, Vector2 to, int steps) {
     Input::Inject::TouchDown(0, from);
     StepFrames();
     for (int step = 1; step <= steps; ++step) {
-        Input::Inject::TouchMove(0, glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+        Input::Inject::TouchMove(
+            0, glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
         StepFrames();
     }
     Input::Inject::TouchUp(0, to);

@@ -1,4 +1,5 @@
-// Real touches, through the input state and the pointer events. Each call steps the frames it needs.
+// Real touches, through the input state and the pointer events. Each call steps the frames it
+// needs.
 #pragma once
 
 #include "orvane/engine/scene/scene_object.h"
@@ -11,7 +12,9 @@ Vector2 MiddleOf(const SceneObject& object);
 Vector2 MiddleOf(std::string_view path);
 
 void Tap(Vector2 point);
-inline void Tap(std::string_view path) { Tap(MiddleOf(path)); }
+inline void Tap(std::string_view path) {
+    Tap(MiddleOf(path));
+}
 
 /// Presses, moves in `steps` frames, and lets go.
 void Drag(Vector2 from, Vector2 to, int steps = 5);

@@ -5,6 +5,7 @@
 #include "orvane/engine/controls/scroll_rect.h"
 #include "orvane/engine/controls/toggle.h"
 #include "orvane/engine/layout/layout_group.h"
+
 #include "support/frames.h"
 #include "support/memory_assets.h"
 #include "support/pointing.h"
@@ -17,8 +18,10 @@ namespace Inject = Input::Inject;
 
 /// On a canvas whose units are pixels, with its middle at (270, 480).
 void Show(const std::string& children) {
-    MemoryAssets().Instantiate(R"({"name": "Canvas", "rect": {}, "components": {"Canvas": {}, "CanvasRaycaster": {},
-        "CanvasGroup": {}}, "children": [)" + children + "]}");
+    MemoryAssets().Instantiate(
+        R"({"name": "Canvas", "rect": {}, "components": {"Canvas": {}, "CanvasRaycaster": {},
+        "CanvasGroup": {}}, "children": [)" +
+        children + "]}");
     StepFrames();
 }
 
@@ -35,14 +38,17 @@ struct Witness : Component, IPressTarget, IClickTarget, IHoverTarget, IDragTarge
     void OnPointerClick(const PointerEventData& p) override { Note("click", p); }
     void OnBeginDrag(const PointerEventData& p) override { Note("begin", p); }
     void OnEndDrag(const PointerEventData& p) override { Note("end", p); }
-    void Note(const char* what, const PointerEventData& p) { heard += Format("{0}{1} ", what, p.pointerId); }
+    void Note(const char* what, const PointerEventData& p) {
+        heard += Format("{0}{1} ", what, p.pointerId);
+    }
 
     std::string heard;
 };
 ORVANE_REGISTER(Witness);
 
 TEST(Pointers, FollowEachFingerOnItsOwnAndReachTheTargetAbove) {
-    Show(R"({"name": "Pad", "components": {"Witness": {}}, "children": [{"name": "Face", "components": {"Image": {}}}]})");
+    Show(
+        R"({"name": "Pad", "components": {"Witness": {}}, "children": [{"name": "Face", "components": {"Image": {}}}]})");
     Inject::TouchDown(1, {270, 480});
     Inject::TouchDown(2, {280, 480});
     StepFrames();
@@ -51,7 +57,8 @@ TEST(Pointers, FollowEachFingerOnItsOwnAndReachTheTargetAbove) {
     StepFrames();
     Inject::TouchUp(1, {500, 480});
     StepFrames();
-    EXPECT_EQ(At<Witness>("Pad").heard, "enter1 down1 enter2 down2 exit1 begin1 up2 click2 exit2 up1 end1 ");
+    EXPECT_EQ(At<Witness>("Pad").heard,
+              "enter1 down1 enter2 down2 exit1 begin1 up2 click2 exit2 up1 end1 ");
 }
 
 TEST(Button, IsClickedOnlyWhenNothingStandsInTheWay) {
@@ -81,7 +88,8 @@ TEST(Button, IsClickedOnlyWhenNothingStandsInTheWay) {
 }
 
 TEST(Toggle, AGroupKeepsExactlyOneOn) {
-    Show(R"({"name": "Tabs", "components": {"ToggleGroup": {}, "HorizontalLayoutGroup": {}}, "children": [
+    Show(
+        R"({"name": "Tabs", "components": {"ToggleGroup": {}, "HorizontalLayoutGroup": {}}, "children": [
         {"name": "A", "components": {"Image": {}, "Toggle": {"isOn": true, "group": "..", "checkmark": "./Mark"}},
          "children": [{"name": "Mark"}]},
         {"name": "B", "components": {"Image": {}, "Toggle": {"group": ".."}}}]})");
@@ -93,7 +101,8 @@ TEST(Toggle, AGroupKeepsExactlyOneOn) {
 }
 
 TEST(Slider, FollowsThePointerWithinItsRange) {
-    Show(R"({"name": "Volume", "components": {"Image": {}, "Slider": {"maxValue": 10, "fill": "./Fill"}},
+    Show(
+        R"({"name": "Volume", "components": {"Image": {}, "Slider": {"maxValue": 10, "fill": "./Fill"}},
              "children": [{"name": "Fill", "rect": {"sizeDelta": [0, 10]}}]})");
     Tap({245, 480});
     EXPECT_FLOAT_EQ(At<Slider>("Volume").value(), 2.5f);
@@ -135,7 +144,8 @@ TEST(ScrollRect, DragsGlidesSpringsBackAndKeepsItsBarInStep) {
 }
 
 TEST(InputField, EditsWholeCharactersWhileItHasTheFocus) {
-    Show(R"({"name": "Name", "components": {"Image": {}, "InputField": {"label": "./Label", "characterLimit": 6}},
+    Show(
+        R"({"name": "Name", "components": {"Image": {}, "InputField": {"label": "./Label", "characterLimit": 6}},
              "children": [{"name": "Label", "components": {"Text": {"fontSize": 40}}}]})");
     auto& field = At<InputField>("Name");
     std::string ended;
@@ -157,7 +167,8 @@ TEST(InputField, EditsWholeCharactersWhileItHasTheFocus) {
 }
 
 TEST(LayoutGroup, NestedGroupsSettleInOneFrameAndFollowTheirChildren) {
-    Show(R"({"name": "Column", "components": {"VerticalLayoutGroup": {"spacing": 10, "padding": {"top": 5}, "fitsHeight": true}},
+    Show(
+        R"({"name": "Column", "components": {"VerticalLayoutGroup": {"spacing": 10, "padding": {"top": 5}, "fitsHeight": true}},
              "children": [
         {"name": "Grid", "components": {"GridLayoutGroup": {"cellSize": [40, 30], "spacing": [5, 5], "fitsHeight": true}},
          "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]},

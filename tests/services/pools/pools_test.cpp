@@ -2,6 +2,7 @@
 
 #include "orvane/services/pools/recyclable_component.h"
 #include "orvane/services/pools/sample_object_pool.h"
+
 #include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/test_content.h"
@@ -30,7 +31,10 @@ ORVANE_REGISTER(Wind);
 struct Pools : testing::Test {
     Pools() {
         content.Add("Arrow.prefab", R"({"components": {"Arrow": {}}})").Add("Bare.prefab", "{}");
-        content.Add("Wind.prefab", R"({"components": {"DynamicLoadObject": {}, "Wind": {"speed": 7}}})").Start();
+        content
+            .Add("Wind.prefab",
+                 R"({"components": {"DynamicLoadObject": {}, "Wind": {"speed": 7}}})")
+            .Start();
     }
     TestContent content;
 };
@@ -65,7 +69,8 @@ TEST_F(Pools, ParkUpToTheirMaximumAndHandTheSameObjectOutAgain) {
 
 TEST_F(Pools, AnAsynchronousOneServesReleasedItemsAndReportsAFailedMaking) {
     const auto poolOf = [](const char* key) {
-        return PoolManager::Instance()->GetPool<Arrow, AsyncResPool<Arrow>>(PoolType::AsyncRes, key);
+        return PoolManager::Instance()->GetPool<Arrow, AsyncResPool<Arrow>>(PoolType::AsyncRes,
+                                                                            key);
     };
     std::vector<Arrow*> received;
     const auto receive = [&](Arrow* arrow, const CallbackParams& args) {
@@ -83,7 +88,8 @@ TEST_F(Pools, AnAsynchronousOneServesReleasedItemsAndReportsAFailedMaking) {
     const auto failing = poolOf("None.prefab")->GetAwaitable();
     StepFrames(5);
     EXPECT_THAT(received, testing::ElementsAre(received[0], received[0], nullptr));
-    EXPECT_ERROR(AsyncKit::Awaiter(failing).GetResult(), InvalidOperationError, "CreateFunc did not return");
+    EXPECT_ERROR(AsyncKit::Awaiter(failing).GetResult(), InvalidOperationError,
+                 "CreateFunc did not return");
 }
 
 TEST_F(Pools, AManagerComesFromItsTemplate) {

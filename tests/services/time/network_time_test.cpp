@@ -4,6 +4,7 @@
 #include "orvane/net/reachability/net_manager.h"
 #include "orvane/services/time/time_manager.h"
 #include "orvane/services/time/time_refresh_manager.h"
+
 #include "support/earlier_run.h"
 #include "support/frames.h"
 #include "support/http_server.h"
@@ -19,14 +20,18 @@ using namespace Testing;
 struct ClockRun {
     explicit ClockRun(const std::string& time) {
         Answer(time);
-        content.Add("timeConfig.json", Format(R"({{"url": "{0}", "maxRetries": 3, "retryInterval": 0}})", server.url("/time")));
+        content.Add("timeConfig.json",
+                    Format(R"({{"url": "{0}", "maxRetries": 3, "retryInterval": 0}})",
+                           server.url("/time")));
         content.Start();
         Clock::AdvanceRealTimeByHand();
         Net::NetManager::Instance()->Init(Core::AsyncProcess());
     }
 
     void Answer(const std::string& time) {
-        server.On("/time", HttpReply{.body = time.empty() ? "" : R"({"data": {"currentTime": ")" + time + "\"}}"});
+        server.On(
+            "/time",
+            HttpReply{.body = time.empty() ? "" : R"({"data": {"currentTime": ")" + time + "\"}}"});
     }
 
     static void Init() {
@@ -101,11 +106,13 @@ TEST(TimeRefresh, EachKindFindsItsNextDueTime) {
     run.Init();
     using enum TimeRefreshType;
     const std::tuple<TimeRefreshType, std::vector<int>, DateTime> cases[] = {
-        {Everyday, {5}, {2024, 2, 1, 5}},     {Week, {3, 4}, {2024, 2, 7, 4}},      {Week, {0, 4}, {2024, 2, 4, 4}},
-        {Month, {31, 6}, {2024, 2, 29, 6}},   {IntervalDay, {30}, {2024, 3, 1, 3}}, {IntervalHour, {22}, {2024, 2, 1, 1}},
+        {Everyday, {5}, {2024, 2, 1, 5}},     {Week, {3, 4}, {2024, 2, 7, 4}},
+        {Week, {0, 4}, {2024, 2, 4, 4}},      {Month, {31, 6}, {2024, 2, 29, 6}},
+        {IntervalDay, {30}, {2024, 3, 1, 3}}, {IntervalHour, {22}, {2024, 2, 1, 1}},
     };
     for (const auto& [kind, args, due] : cases) {
-        const auto schedule = TimeRefreshManager::Instance()->AllocateTimeRefresh(kind, {}, "key", args);
+        const auto schedule =
+            TimeRefreshManager::Instance()->AllocateTimeRefresh(kind, {}, "key", args);
         schedule->Reset();
         EXPECT_EQ(schedule->targetDateTime(), due) << EnumName(kind);
         EXPECT_FALSE(TimeRefreshManager::Instance()->AllocateTimeRefresh(kind, {}, "key", args));
@@ -119,7 +126,8 @@ int CountDailyRefreshes(const std::string& now, int daysAdded = 0) {
     TimeRefreshManager::AddDays(daysAdded);
     int refreshes = 0;
     TimeRefreshManager::Instance()
-        ->AllocateTimeRefresh(TimeRefreshType::Everyday, TimeRefreshUpdateType::Always, "daily", {5})
+        ->AllocateTimeRefresh(TimeRefreshType::Everyday, TimeRefreshUpdateType::Always, "daily",
+                              {5})
         ->AddTimeOutCallback([&] { ++refreshes; })
         ->Start();
     StepFrames(10, 1.5f);
@@ -140,7 +148,9 @@ TEST(TimeRefresh, ACallbackMayAddAndRemoveSchedules) {
     const auto manager = TimeRefreshManager::Instance();
     std::string fired;
     const auto start = [&](const std::string& key) {
-        return manager->AllocateTimeRefresh(TimeRefreshType::IntervalHour, TimeRefreshUpdateType::WaitSure, key, {1})
+        return manager
+            ->AllocateTimeRefresh(TimeRefreshType::IntervalHour, TimeRefreshUpdateType::WaitSure,
+                                  key, {1})
             ->AddTimeOutCallback([&fired, key] { fired += key; })
             ->Start();
     };

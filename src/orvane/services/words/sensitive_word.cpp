@@ -24,7 +24,8 @@ void SensitiveWord::OnStarted() {
 }
 
 void SensitiveWord::OnValueChanged(const std::string& inputValue) {
-    if (!SensitiveWordManager::Instance().IsInputValid(inputValue)) field_->SetText(Masked(inputValue, mode));
+    if (!SensitiveWordManager::Instance().IsInputValid(inputValue))
+        field_->SetText(Masked(inputValue, mode));
 }
 
 }  // namespace Orvane::SensitiveWordKit

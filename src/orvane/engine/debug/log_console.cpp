@@ -1,0 +1,76 @@
+#include "orvane/engine/debug/log_console.h"
+
+#include "orvane/engine/assets/app_resources.h"
+#include "orvane/engine/canvas/text.h"
+#include "orvane/engine/debug/immediate.h"
+#include "orvane/engine/templates/object_template.h"
+
+namespace Orvane {
+namespace {
+
+constexpr std::size_t longestLine = 600;
+
+constexpr std::string_view sheetTemplate = R"({
+  "name": "Sheet", "rect": {},
+  "components": {"Canvas": {"sortingOrder": 31000}, "CanvasRaycaster": {},
+                 "CanvasScaler": {"referenceSize": [720, 1280]}},
+  "children": [{
+    "name": "View", "active": false,
+    "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0.6], "sizeDelta": [0, 0]},
+    "components": {"Image": {"color": "#101010E8"}, "RectClip": {},
+                   "ScrollRect": {"content": "./Lines", "horizontal": false}},
+    "children": [{
+      "name": "Lines",
+      "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [-24, 0]},
+      "components": {"VerticalLayoutGroup": {"spacing": 6, "fitsHeight": true}}}]}]
+})";
+
+Color ColorOf(LogLevel level) {
+    if (level == LogLevel::Error) return {1, 0.45f, 0.4f, 1};
+    return level == LogLevel::Warning ? Color{1, 0.85f, 0.3f, 1} : Color::white();
+}
+
+}  // namespace
+
+ORVANE_REGISTER(LogConsole);
+
+void LogConsole::OnCreated() {
+    const auto sheet =
+        ObjectTemplate::Decode({"LogConsole", sheetTemplate, AppResources::source()});
+    sheet_ = sheet->Instantiate(&transform()).GetComponentInChildren<ScrollRect>(true);
+    sink_.emplace([this](LogLevel level, std::string_view text) { Hear(level, text); });
+}
+
+void LogConsole::OnFrame() {
+    auto& view = sheet_->sceneObject();
+    if (Immediate::Button({10, 50, 80, 44}, "Log", 24)) view.SetActive(!view.isActive());
+    if (view.isActive()) ShowNewLines();
+}
+
+void LogConsole::Hear(LogLevel level, std::string_view text) {
+    std::scoped_lock lock(mutex_);
+    newLines_.push_back({level, std::string(text.substr(0, longestLine))});
+    if (std::ssize(newLines_) > maxLines) newLines_.pop_front();
+}
+
+void LogConsole::ShowNewLines() {
+    std::unique_lock lock(mutex_);
+    if (newLines_.empty()) return;
+    const auto lines = std::exchange(newLines_, {});
+    lock.unlock();
+
+    auto& content = *sheet_->content;
+    for (const auto& line : lines) {
+        auto& row = SceneObject::CreateRect("Line", &content);
+        row.rectTransform().SetSizeDelta({content.size().x, 0});
+        auto& label = row.AddComponent<Text>();
+        label.SetReadsTags(false);
+        label.SetFontSize(20);
+        label.SetColor(ColorOf(line.level));
+        label.SetText(line.text);
+        row.rectTransform().SetSizeDelta({content.size().x, label.preferredHeight()});
+    }
+    while (content.childCount() > maxLines) DestroyImmediately(content.child(0).sceneObject());
+}
+
+}  // namespace Orvane

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "orvane/ui/localization/localization.h"
+#include "orvane/ui/panels/ui_mgr.h"
+#include "orvane/ui/popups/pop_mgr.h"
+
+#include "support/frames.h"
+#include "support/offscreen.h"
+#include "support/pointing.h"
+#include "support/test_content.h"
+
+namespace Orvane::UIKit {
+namespace {
+
+using namespace Testing;
+
+struct Offer : PopPanel {
+    bool IsPopConditionDone() override { return PopPanelInfo.priority != 0; }
+};
+ORVANE_REGISTER(Offer);
+
+struct Overlays : testing::Test {
+    Overlays() {
+        content.AddFramework().Add("Offer.prefab", R"({"components": {"Offer": {}}})");
+        content.Add(
+            "Quick.prefab",
+            R"({"components": {"PopPanel": {}, "CustomTransition": {"enterDuration": 0.1}}})");
+        content.Add("localizationConfig.json", R"({"hi": {"zh": "你好", "en": "Hi {0}"}})").Start();
+        ui = UIManager::Instance();
+        PopPanel::OnPopOpen().Add(
+            [this](PopPanel& pop) { opened += ToText(pop.PopPanelInfo.priority); });
+        StepFrames();
+    }
+
+    static PopPanelInfo OfferOf(int priority) {
+        return PopPanel::CreateWithPriority("Offer", priority);
+    }
+    static void CloseAllInTurn() {
+        do StepFrames(3);
+        while (PopPanel::TryBackPop());
+    }
+
+    Offscreen screen;
+    TestContent content;
+    Handle<UIManager> ui;
+    std::string opened;
+};
+
+TEST_F(Overlays, QueuedPopUpsOpenByPriorityWhenTheirPanelIsCurrentAndNoOtherIsOpen) {
+    PopMgr::SetUIFlag("Home");
+    ui->Pop(OfferOf(9), PopType::Now);
+    for (const int priority : {5, 1, 3}) ui->Pop(OfferOf(priority));
+    StepFrames(3);
+    EXPECT_EQ(opened, "9");
+    PopPanel::TryBackPop();
+    StepFrames(3);
+
+    PopMgr::SetUIFlag("Shop");
+    ui->Pop(OfferOf(7));
+    StepFrames();
+    EXPECT_EQ(opened, "917");
+    CloseAllInTurn();
+    PopMgr::SetUIFlag("Home");
+    CloseAllInTurn();
+    EXPECT_EQ(opened, "91735");
+}
+
+TEST_F(Overlays, AChainSkipsWhatDeclinesAndAPopUpClosesOnlyItself) {
+    ui->PopQueue({OfferOf(2), OfferOf(0), OfferOf(1)});
+    const auto top = ui->Pop(OfferOf(8).SetBack(false), PopType::Now);
+    EXPECT_FALSE(PopPanel::TryBackPop());
+    PopPanel::pops()[0]->Close();
+    EXPECT_EQ(PopPanel::pops()[0], top);
+    EXPECT_EQ(opened, "281");
+    top->Close();
+    CloseAllInTurn();
+    EXPECT_EQ(ui->MPopUILayer()->childCount(), 0);
+}
+
+TEST_F(Overlays, ACustomTransitionEndsEarlyOnUnscaledTime) {
+    Clock::SetTimeScale(0);
+    const auto pop = ui->Pop(PopPanel::Create("Quick"), PopType::Now);
+    EXPECT_TRUE(ui->UIMask()->isLive());
+    StepFrames();
+    EXPECT_FALSE(ui->UIMask()->isLive());
+
+    int closedAt = 0;
+    pop->Close([&, from = Clock::frame()] { closedAt = Clock::frame() - from; });
+    StepFrames(5, 0.125f);
+    EXPECT_EQ(closedAt, 3);
+}
+
+TEST_F(Overlays, ALoadingScreenStopsAtItsMaximumAndOffersItsButtonEachTime) {
+    auto& loading = *UIMgr::GetLoading<NormaLoading>();
+    int completions = 0;
+    loading.AddOnLoadingCompleteCallBack([&] { ++completions; });
+    for (int round = 0; round < 2; ++round) {
+        loading.Open()
+            .SetLoadingTips("Lanterns burn brighter at night.")
+            .UpdateProgress(0.1f, 0.75f, 0.05f);
+        StepFrames(60);
+        EXPECT_EQ(loading.progressValue->text(), "75%");
+        Tap("Continue");
+        loading.SetProgress(1.5f);
+        StepFrames(60);
+        EXPECT_TRUE(loading.IsLoading());
+        screen.Capture("loading");
+        Tap("Continue");
+        StepFrames(60);
+        EXPECT_FALSE(loading.isLive());
+    }
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Overlays, ANoticeWaitsForLoadingAndOutlastsTheFadeOfTheOneBefore) {
+    const auto& label = *ui->MUISystemNotify()->topNotify->msgRedText;
+    auto& loading = UIMgr::GetLoading<NormaLoading>()->SetDuration(0, 0).Open();
+    UIMgr::ShowMsg("first", 1);
+    StepFrames(30, 0.1f);
+    EXPECT_FALSE(label.isLive());
+    loading.Close();
+    StepFrames(14, 0.1f);
+    EXPECT_EQ(label.text(), "first");
+
+    UIMgr::ShowMsg("second", 1);
+    StepFrames(10, 0.1f);
+    EXPECT_EQ(label.text(), "second");
+    EXPECT_EQ(label.GetComponentInParents<CanvasGroup>()->alpha(), 1);
+    StepFrames(5, 0.1f);
+    EXPECT_FALSE(label.isLive());
+}
+
+TEST_F(Overlays, TheBlackMaskFadesBothWaysAndCallsBack) {
+    std::string calls;
+    UIMgr::CloseUIBlackMask(UIBlackMaskCloseMode::Active, 1, 0, false, [&] { calls += "never "; });
+    UIMgr::OpenUIBlackMask(1, 1, [&] {
+        calls += "dark ";
+        UIMgr::CloseUIBlackMask(UIBlackMaskCloseMode::Active, 1, 1, true,
+                                [&] { calls += "clear "; });
+    });
+    StepFrames(5, 0.5f);
+    EXPECT_EQ(calls, "dark ");
+    EXPECT_FALSE(TopGraphicAt({100, 100}));
+    StepFrames(1, 0.5f);
+    EXPECT_EQ(calls, "dark clear ");
+    EXPECT_FALSE(ui->MUIBlackMask()->isLive());
+}
+
+TEST_F(Overlays, TheSkipButtonIsLentAndTakenBack) {
+    auto& cutScene = SceneObject::CreateRect("CutScene", ui->MNormalLayer().get());
+    int skips = 0;
+    ui->ShowTimeLineBtn(cutScene.transform(), [&] { ++skips; });
+    StepFrames();
+    Tap("Skip");
+    ui->ResetTimeLineBtn();
+    DestroyImmediately(cutScene);
+    EXPECT_EQ(skips, 1);
+    EXPECT_TRUE(ui->MUITimeLine()->skinButton);
+}
+
+struct Toast : UITipStyle {
+    void OnShowStyle(const Values& args) override { shown += args[0].ToString(); }
+    std::string shown;
+};
+
+TEST_F(Overlays, AnUnknownTipStyleShowsTheLastOneAgain) {
+    auto& holder = SceneObject::Create("Tips");
+    auto& toast = holder.AddComponent<Toast>();
+    toast.styleName = "Toast";
+    auto& tips = holder.AddComponent<UITips>();
+    tips.ShowUITips("Other", {1});
+    tips.ShowUITips("Toast", {2});
+    tips.ShowUITips("Other", {3});
+    EXPECT_EQ(toast.shown, "23");
+}
+
+TEST_F(Overlays, LocalisedTextsFollowTheLanguage) {
+    auto& texts = LocalizationManager::Instance();
+    const auto process = texts.Init(Core::AsyncProcess());
+    ASSERT_TRUE(StepUntil([&] { return process.IsDone(); }));
+    auto& label = SceneObject::CreateRect("Label").AddComponent<Text>();
+    label.sceneObject().AddComponent<Localization>().ID = "hi";
+    StepFrames();
+    EXPECT_EQ(label.text(), "你好");
+    texts.SwitchLanguage(LanguageType::ja);
+    EXPECT_EQ(label.text(), "");
+    texts.SwitchLanguage(LanguageType::en);
+    LocalizationExtension::SetContent(label, "hi", "Ann");
+    EXPECT_EQ(label.text(), "Hi Ann");
+    EXPECT_EQ(texts.GetText("bye"), "没有配置ID=bye的文本");
+}
+
+}  // namespace
+}  // namespace Orvane::UIKit

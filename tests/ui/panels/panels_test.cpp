@@ -1,0 +1,240 @@
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "orvane/base/io/files.h"
+#include "orvane/core/events/event_center.h"
+#include "orvane/engine/modules/module.h"
+#include "orvane/ui/panels/ui_mgr.h"
+
+#include "support/frames.h"
+#include "support/log_capture.h"
+#include "support/test_content.h"
+
+namespace Orvane::UIKit {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view customTransition = R"(, "CanvasGroup": {},
+    "TweenAnimation": {"property": "Alpha", "isFrom": true, "duration": 0.5},
+    "BaseCustomTransition": {"animations": ["."], "enterDuration": 0.5})";
+
+struct Panels : testing::Test {
+    Panels() {
+        Module::Load(Files::Read(ORVANE_PANELS_MODULE));
+        content.appConfig["gameAssembly"] = "Panels";
+        EventKit::EventCenter::AddListener(
+            "Test", "Step", [this](const std::string& step) { steps += step + " "; });
+    }
+
+    void Define(const std::string& name, std::string_view params = "", std::string_view more = "") {
+        content.Add(name + ".prefab", Format(R"({{"name": "{0}", "rect": {{}}, "components":
+            {{"PanelViewComponent": {{}}, "PanelParams": {{{1}}}{2}}}}})",
+                                             name, params, more));
+    }
+
+    void Start() {
+        content.AddFramework().Start();
+        UIMgr::Init(Core::AsyncProcess());
+        ui = UIManager::Instance();
+    }
+
+    /// Far enough for a new panel to have loaded.
+    void Open(const std::string& name, Values args = {}) {
+        ui->OpenUI(name, {}, std::move(args));
+        StepFrames(4);
+    }
+
+    static void Rest() { StepFrames(30, 0.1f); }
+    std::string TakeSteps() { return std::exchange(steps, ""); }
+
+    std::string Shown() const {
+        std::string names;
+        for (const auto* view : ui->MNormalLayer()->children()) {
+            if (view->sceneObject().isActive()) names += view->name();
+        }
+        return names;
+    }
+    bool IsBlocked() const { return ui->isTranslating || ui->UIMask()->isLive(); }
+
+    TestContent content;
+    Handle<UIManager> ui;
+    std::string steps;
+};
+
+TEST_F(Panels, AreMadeOnceByNameAndTalkThroughTheirChannels) {
+    Define("A");
+    Start();
+    int calledBack = 0;
+    ui->OpenUI("A", [&](IPanel&) { ++calledBack; }, {"A"});
+    ui->OpenUI("A", [&](IPanel&) { ++calledBack; });
+    StepFrames(4);
+    EXPECT_EQ(calledBack, 2);
+    EXPECT_EQ(TakeSteps(),
+              "A.model.open A.ctrl.open A.view.open A.ctrl.A A.view.answer A.view.shown ");
+    EXPECT_EQ(ui->GetUI("A")->View()->RectTransform()->size(), Vector2(1080, 1920));
+
+    // Held, so that only leaving the bus can keep it from hearing the next command.
+    const auto oldCtrl = ui->GetUI("A")->Ctrl();
+    ui->CloseUI("A");
+    ui->CloseUI("A", UICloseMode::Destroy);
+    EXPECT_EQ(TakeSteps(), "A.model.destroy ");
+    Open("A", {"ping"});
+    EXPECT_EQ(TakeSteps(), "A.model.open A.ctrl.open A.view.open A.ctrl.ping A.view.shown ");
+    EXPECT_EQ(ui->MNormalLayer()->childCount(), 1);
+}
+
+TEST_F(Panels, OneThatCannotBeMadeIsNamedAndLeavesThePool) {
+    content.Add("B.prefab", R"({"components": {"PanelViewComponent": {}}})");
+    Start();
+    for (const std::string name : {"A", "B", "Unknown", "A"}) {
+        const LogCapture log;
+        ui->OpenUI(name, [](IPanel&) { ADD_FAILURE(); });
+        StepFrames(5);
+        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("The panel " + name)));
+        EXPECT_FALSE(ui->GetUI(name));
+    }
+    EXPECT_EQ(HeldReferences(), 1);
+}
+
+TEST_F(Panels, FollowTheirShowModes) {
+    Define("A");
+    Define("B", R"("showMode": "ReverseChange")");
+    Define("C", R"("showMode": "ReverseChange")");
+    Define("D", R"("showMode": "HideOther")");
+    Start();
+    for (const auto* name : {"A", "B", "C"}) Open(name);
+    EXPECT_THAT(steps, HasSubstr("B.view.freeze C.model.open"));
+    Open("D");
+    EXPECT_EQ(Shown(), "D");
+    ui->CloseUI("D");
+    EXPECT_EQ(Shown(), "ABC");
+    ui->CloseUI("B");
+    EXPECT_EQ(Shown(), "AB");
+
+    ui->GetUI("A")->Destroy();
+    Open("A");
+    EXPECT_EQ(Shown(), "BA");
+}
+
+TEST_F(Panels, GoBackThroughTheirHistoryAfterTheClosingTransition) {
+    Define("A");
+    Define("B");
+    Define("C", R"("openTransitionType": "RightIn", "closeTransitionType": "LeftOut")");
+    Start();
+    for (const auto* name : {"A", "B", "A", "C"}) Open(name);
+    EXPECT_EQ(ui->GetPanelsCount(), 3);
+    EXPECT_FALSE(UIMgr::TryBackUI());
+    Rest();
+    ui->CloseUI("A");
+
+    EXPECT_TRUE(UIMgr::TryBackUI());
+    EXPECT_FALSE(ui->GetUI("C"));
+    StepFrames(9, 0.1f);
+    EXPECT_EQ(Shown(), "BC");
+    EXPECT_LT(SceneObject::Find("C")->transform().localPosition().x, -1000);
+    Rest();
+    EXPECT_EQ(Shown(), "BA");
+
+    ui->BackToPanel("B", "tab");
+    EXPECT_THAT(steps, testing::EndsWith("B.view.page.tab "));
+    EXPECT_FALSE(UIMgr::TryBackUI());
+}
+
+TEST_F(Panels, AKilledTransitionFreesTheInputAndStillEndsAHiding) {
+    Define("A", R"("openTransitionType": "FadeIn", "closeTransitionType": "ZoomOut")");
+    Define("B");
+    Start();
+    Open("A");
+    EXPECT_TRUE(IsBlocked());
+    Open("B");
+    EXPECT_FALSE(IsBlocked());
+    Rest();
+    EXPECT_THAT(steps, testing::Not(HasSubstr("A.view.shown")));
+
+    ui->CloseUI("A");
+    ui->OpenUI("A");
+    Rest();
+    EXPECT_EQ(Shown(), "BA");
+
+    ui->CloseUI("A", UICloseMode::Destroy);
+    ui->CloseUI("B");
+    EXPECT_THAT(steps, testing::EndsWith("A.model.destroy "));
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(Panels, KeepTheFirstRequestAndEveryResponse) {
+    Panel panel("A");
+    panel.RegistRequest("ask", [&](int n) { steps += Format("first{0} ", n); });
+    panel.RegistRequest("ask", [&](int) { steps += "second "; });
+    panel.RegistResponse("ask", [&](int) { steps += "third "; });
+    panel.SendRequest("ask", 1);
+    EXPECT_THROW(panel.SendResponse("ask", "one"), CastError);
+    panel.UnRegistRequest("ask", [] {});
+    panel.SendRequest("ask", 2);
+    panel.ReceiveMessage(ShowMode::Normal, [&](const Message& message) { steps += message.Key; });
+    panel.SendMessage("Normal", UICloseMode::Hide);
+    EXPECT_EQ(steps, "first1 third Hide");
+}
+
+TEST_F(Panels, AnyOrderOfCallsComesToRestAndLeavesNothing) {
+    Define(
+        "A",
+        R"("openTransitionType": "LeftIn", "closeTransitionType": "FadeOut", "transitionDuration": 0.3)");
+    Define("B", R"("showMode": "ReverseChange")", customTransition);
+    Define(
+        "C",
+        R"("showMode": "ReverseChange", "closeTransitionType": "TopOut", "transitionDuration": 0.2)");
+    Define("D",
+           R"("showMode": "HideOther", "openTransitionType": "ZoomIn", "transitionDuration": 0.2)",
+           customTransition);
+    Define("E", R"("level": "Const", "isPushStack": false)");
+    content.Add("Pop.prefab", Format(R"({{"rect": {{}}, "components": {{"PopPanel": {{}}{0}}}}})",
+                                     customTransition));
+    Start();
+    const LogCapture log;
+    const auto countObjects = [&] { return ui->GetComponentsInChildren<Transform>(true).size(); };
+    const auto objectsAtStart = countObjects();
+    const int referencesAtStart = HeldReferences();
+
+    std::mt19937 random(7);
+    const std::string names[] = {"A", "B", "C", "D", "E"};
+    for (int turn = 0; turn < 3000; ++turn) {
+        const auto& name = names[random() % 5];
+        switch (random() % 9) {
+            case 0: ui->CloseUI(name); break;
+            case 1: ui->CloseUI(name, UICloseMode::Destroy); break;
+            case 2:
+            case 3: UIMgr::TryBackUI(); break;
+            case 4:
+                ui->Pop(PopPanel::Create("Pop"), random() % 2 ? PopType::Now : PopType::Queue);
+                break;
+            case 5: PopPanel::TryBackPop(); break;
+            default: ui->OpenUI(name);
+        }
+        StepFrames(static_cast<int>(random() % 3), 0.1f);
+        if (turn % 100 != 0) continue;
+        Rest();
+        ASSERT_FALSE(IsBlocked()) << "turn " << turn;
+    }
+
+    for (const auto& name : names) {
+        Open(name);
+        do Rest();
+        while (PopPanel::TryBackPop());
+    }
+    for (const auto& name : names) ui->CloseUI(name, UICloseMode::Destroy);
+    Rest();
+    EXPECT_EQ(countObjects(), objectsAtStart);
+    EXPECT_EQ(HeldReferences(), referencesAtStart);
+    EXPECT_FALSE(
+        EventKit::EventCenter::SendEvent(MVC::MVCEventType, MVC::MVCEventID, "any", Values()));
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Orvane::UIKit
