@@ -21,9 +21,9 @@ TipTexts TextsIn(LanguageType language) {
             return {"Exit", "Retry", "Network connection is abnormal. Please check the network."};
         case zh_Tw: return {"退出", "重試", "網路連接異常，請檢查網路"};
         case ja:
-            return {"終了", "リトライ", "ネットワーク接続が異常です、ネットワークを確認してください"};
-        case es:
-            return {"Salir", "Reintentar", "La conexión de red es anormal, Compruebe la red."};
+            return {"終了", "リトライ",
+                    "ネットワーク接続が異常です、ネットワークを確認してください"};
+        case es: return {"Salir", "Reintentar", "La conexión de red es anormal, Compruebe la red."};
         case ko: return {"종료", "재시도", "네트워크 연결이 비정상입니다, 네트워크를 확인하세요"};
         case zh: break;
     }
