@@ -123,8 +123,10 @@ Routine GameLauncher::AskForNewerApp(Core::AsyncProcess process) {
     auto& localization = UIKit::LocalizationManager::Instance();
     co_yield localization.Init(process);
     localization.SwitchLanguage(DeviceInfo::GetDeviceLan());
-    gameLauncherPanel->ShowVersionUpdate(
-        isForceUpdate_ ? forceContent_ : VersionManager::Instance().updateNotice.value_or(""));
+    const auto notice =
+        isForceUpdate_ ? forceContent_ : VersionManager::Instance().updateNotice.value_or("");
+    gameLauncherPanel->ShowVersionUpdate(notice);
+    Log::Info("The game needs a newer app: " + notice);
 }
 
 Routine GameLauncher::ForceUpdate() {
