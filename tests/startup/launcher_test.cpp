@@ -2,11 +2,11 @@
 
 #include "orvane/base/io/files.h"
 #include "orvane/core/logging/log_util.h"
+#include "orvane/engine/assets/app_resources.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/host/settings.h"
 #include "orvane/engine/storage/preferences.h"
 #include "orvane/engine/templates/scene_asset.h"
-#include "orvane/engine/assets/app_resources.h"
 #include "orvane/platform/sdl/mixer.h"
 #include "orvane/startup/launcher/game_launcher.h"
 
@@ -54,8 +54,8 @@ protected:
     }
     void RunToTheEnd() {
         Load();
-        ASSERT_TRUE(
-            StepUntil([&] { return Application::hasFailed() || panel->versionUpdate->isActive(); }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return Application::hasFailed() || panel->versionUpdate->isActive(); }));
         StepFrames();
     }
     void Answer(std::string json) {
