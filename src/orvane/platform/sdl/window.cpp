@@ -8,6 +8,7 @@
 #include "orvane/engine/render/rendering.h"
 #include "orvane/platform/gles/gles_renderer.h"
 #include "orvane/platform/pictures/picture_files.h"
+#include "orvane/platform/sdl/deferred_renderer.h"
 #include "orvane/platform/sdl/input_events.h"
 
 namespace Orvane {
@@ -45,6 +46,33 @@ struct Window::Native {
         if (window) SDL_DestroyWindow(window);
     }
 
+    /// In place of the window that is open, if any.
+    void Open(const std::string& title, PixelSize size, Uint32 flags) {
+        auto* opened =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        Require(opened != nullptr);
+        if (window) SDL_DestroyWindow(window);
+        window = opened;
+    }
+
+    std::unique_ptr<Renderer> OpenForDrawing(const std::string& title, PixelSize size) {
+        if (window) SDL_GetWindowSize(window, &size.x, &size.y);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        // Stays loaded until the process ends: drivers do not free all they hold when unloaded.
+        Require(SDL_GL_LoadLibrary(nullptr) == 0);
+        Open(title, size, SDL_WINDOW_OPENGL);
+        context = SDL_GL_CreateContext(window);
+        Require(context != nullptr);
+        return MakeGlesRenderer();
+    }
+
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };
@@ -64,24 +92,16 @@ Window::Window(const std::string& title, PixelSize size, WindowMode mode)
         throw IoError("the window cannot be opened: there is no display");
     }
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
+    const auto openForDrawing = [this, title, size] {
+        return native_->OpenForDrawing(title, size);
+    };
+    if (mode == WindowMode::Shown) {
+        renderer_ = openForDrawing();
+    } else {
+        native_->Open(title, size, 0);
+        renderer_ = std::make_unique<DeferredRenderer>(openForDrawing);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    // Stays loaded until the process ends: drivers do not free all they hold when unloaded.
-    Require(SDL_GL_LoadLibrary(nullptr) == 0);
-    native_->window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    Require(native_->window != nullptr);
-    native_->context = SDL_GL_CreateContext(native_->window);
-    Require(native_->context != nullptr);
-
     FollowSize(native_->window);
-    renderer_ = MakeGlesRenderer();
     Rendering::SetRenderer(renderer_.get());
     Picture::SetDecoder(&PictureFiles::Decode);
 }

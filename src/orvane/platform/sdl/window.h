@@ -9,7 +9,7 @@ namespace Orvane {
 
 enum class WindowMode {
     Shown,
-    /// Draws into memory, and needs no display.
+    /// Draws into memory, and needs no display; nor OpenGL ES, until something is drawn.
     Offscreen,
 };
 
