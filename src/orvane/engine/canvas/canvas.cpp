@@ -79,11 +79,14 @@ void Canvas::FitToScreen() {
     }
 }
 
+bool Canvas::IsSeenBy(const Camera* viewer) {
+    const bool isSeen = root().mode == CanvasMode::World ? viewer != nullptr : viewer == camera();
+    return isSeen && (!viewer || viewer->Sees(sceneObject().layer()));
+}
+
 void Canvas::Submit(DrawList& list) {
-    auto& top = root();
-    const auto* viewer = list.camera();
-    const bool isSeen = top.mode == CanvasMode::World ? viewer != nullptr : viewer == top.camera();
-    if (!isSeen || (viewer && !viewer->Sees(sceneObject().layer()))) return;
+    if (!IsSeenBy(list.camera())) return;
+    const auto& top = root();
     for (const auto& batch : batches()) {
         const auto& [material, texture, clip] = batch->key;
         list.Add(

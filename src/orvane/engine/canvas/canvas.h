@@ -44,6 +44,8 @@ public:
     float scaleFactor() { return root().scaleFactor_; }
     /// What screen points are converted through; null for an overlay.
     Camera* camera();
+    /// Null stands for the overlay.
+    bool IsSeenBy(const Camera* viewer);
     /// It must not lie below the canvas, which follows it.
     void SetCamera(Handle<Camera> camera) { camera_ = camera; }
 

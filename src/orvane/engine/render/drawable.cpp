@@ -17,9 +17,13 @@ Material& Drawable::OwnMaterial() {
     return *material;
 }
 
+bool Drawable::IsSeenBy(const Camera* camera) const {
+    return camera && camera->Sees(sceneObject().layer());
+}
+
 void Drawable::Submit(DrawList& list) {
-    if (!list.camera() || !list.camera()->Sees(sceneObject().layer())) return;
-    auto call = Shape(*list.camera());
+    if (!IsSeenBy(list.camera())) return;
+    auto call = Shape(list.camera());
     call.material = (material ? material : Material::standard()).get();
     if (call.geometry) list.Add(call, sortingOrder);
 }
@@ -32,7 +36,7 @@ void Drawable::OnDisabled() {
     Rendering::Remove(*this);
 }
 
-DrawCall MeshDrawable::Shape(const Camera&) {
+DrawCall MeshDrawable::Shape(const Camera*) {
     if (!mesh || mesh->triangles().empty()) return {};
     return {.geometry = &mesh->geometry(), .transform = transform().localToWorld()};
 }

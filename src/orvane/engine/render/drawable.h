@@ -22,9 +22,11 @@ public:
     int sortingOrder = 0;
 
 protected:
+    /// A null camera is the overlay, which by default sees none.
+    virtual bool IsSeenBy(const Camera* camera) const;
     /// Gives the geometry and its transform into the world, as `camera` is to see them. A call
     /// without geometry draws nothing. The material is filled in afterwards.
-    virtual DrawCall Shape(const Camera& camera) = 0;
+    virtual DrawCall Shape(const Camera* camera) = 0;
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -41,7 +43,7 @@ public:
     std::shared_ptr<Mesh> mesh;
 
 protected:
-    DrawCall Shape(const Camera& camera) override;
+    DrawCall Shape(const Camera* camera) override;
 
     ORVANE_DESCRIBE(MeshDrawable, (Drawable), (mesh));
 };

@@ -1,0 +1,23 @@
+#include "orvane/engine/animation/timeline_player.h"
+
+#include "orvane/engine/host/clock.h"
+
+namespace Orvane {
+
+ORVANE_REGISTER(TimelinePlayer);
+
+void TimelinePlayer::Play() {
+    Seek(0);
+}
+
+void TimelinePlayer::OnFrame() {
+    if (isPlaying_) Seek(time_ + Clock::deltaTime());
+}
+
+void TimelinePlayer::Seek(float time) {
+    time_ = time;
+    isPlaying_ = clip && (clip->loops() || time < clip->length());
+    if (clip) clip->Apply(transform(), time);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,73 @@
+#include "orvane/engine/particles/particle_system.h"
+
+#include <gmock/gmock.h>
+
+#include "orvane/engine/host/clock.h"
+
+#include "support/frames.h"
+#include "support/memory_assets.h"
+#include "support/near.h"
+
+namespace Orvane {
+namespace {
+
+using namespace Testing;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Particles : testing::Test {
+    ParticleSystem& Make(const std::string& fields) {
+        return *assets.Instantiate(R"({"components": {"ParticleSystem": {)" + fields + "}}}")
+                    .GetComponent<ParticleSystem>();
+    }
+    MemoryAssets assets;
+};
+
+TEST_F(Particles, OnePassThrowsItsBurstAndRateAndEndsWithItsLastParticle) {
+    auto& system = Make(R"("duration": 1, "burst": 3, "rate": 6, "lifetime": 2)");
+    StepFrames(1, 0.25f);
+    EXPECT_THAT(system.particles(), SizeIs(3 + 1));
+    StepFrames(5, 0.25f);
+    EXPECT_THAT(system.particles(), SizeIs(3 + 6));
+    EXPECT_TRUE(system.isPlaying());
+    StepFrames(6, 0.25f);
+    EXPECT_THAT(system.particles(), IsEmpty());
+    EXPECT_FALSE(system.isPlaying());
+
+    system.maxParticles = 2;
+    system.Play();
+    StepFrames(4, 0.25f);
+    EXPECT_THAT(system.particles(), SizeIs(2));
+    system.sceneObject().SetActive(false);
+    EXPECT_THAT(system.particles(), IsEmpty());
+}
+
+TEST_F(Particles, LoopsKeepTheirPeriodWhateverTheFrameLength) {
+    auto& system = Make(R"("duration": 0.5, "loops": true, "burst": 1, "rate": 0, "lifetime": 99)");
+    StepFrames(50, 0.1875f);
+    EXPECT_THAT(system.particles(), SizeIs(19));
+    system.loops = false;
+    StepFrames(50, 0.1875f);
+    EXPECT_THAT(system.particles(), SizeIs(19));
+}
+
+TEST_F(Particles, StepByHandWhileTimeStandsStill) {
+    Clock::SetTimeScale(0);
+    auto& system = Make(R"("burst": 1, "rate": 0, "speed": 4, "spread": 0, "startColor": "#F00")");
+    StepFrames(3);
+    EXPECT_THAT(system.particles(), IsEmpty());
+
+    system.Simulate(0.25f);
+    system.startColor = Color::black();
+    system.Simulate(0.5f);
+    ASSERT_THAT(system.particles(), SizeIs(1));
+    EXPECT_THAT(system.particles()[0].position, IsNear(Vector3(0, 2, 0)));
+    EXPECT_EQ(system.particles()[0].color.r, 1);
+
+    Clock::SetTimeScale(1);
+    StepFrames(3);
+    EXPECT_EQ(system.time(), 0.75f);
+}
+
+}  // namespace
+}  // namespace Orvane

@@ -1,0 +1,159 @@
+#include "orvane/services/effects/scene_effect.h"
+
+#include <gmock/gmock.h>
+
+#include "orvane/core/logging/log_util.h"
+#include "orvane/engine/host/clock.h"
+#include "orvane/services/time/time_manager.h"
+
+#include "support/frames.h"
+#include "support/log_capture.h"
+#include "support/near.h"
+#include "support/test_content.h"
+
+namespace Orvane::EffectKit {
+namespace {
+
+using namespace Testing;
+using AssetsKit::RecycleMode;
+
+const Vector3 one(1);
+
+struct SceneEffects : testing::Test {
+    SceneEffects() {
+        for (const std::string type : {"First", "Max", "Custom", "Always"}) {
+            content.Add(type + ".prefab", R"({
+                "components": {"SceneEffect": {"customDuration": 0.5, "durationType": ")" +
+                                              type + R"("}},
+                "children": [
+                    {"name": "A", "components": {"ParticleSystem": {"duration": 1.5, "playsWhenEnabled": false}}},
+                    {"name": "B", "active": false, "components": {"ParticleSystem": {"duration": 3}}},
+                    {"name": "C", "components": {"ParticleSystem": {"duration": 2}}}]})");
+        }
+        content.Add("Bare.prefab", R"({"components": {"SceneEffect": {"duration": 1}}})")
+            .Add("Grow.anim",
+                 R"({"tracks": [{"property": "scale", "keys": [[0, 1, 1, 1], [2, 5, 5, 5]]}]})")
+            .Add("Timed.prefab", R"({"components": {"ParticleSystem": {},
+                "TimelinePlayer": {"clip": "Grow.anim"}, "SceneEffectWithTimeLine": {"pd": "."}}})")
+            .Start();
+        Core::LogUtil::Open();
+        TimeKit::TimeManager::Instance();
+        StepFrames();
+    }
+
+    static void Pass(float seconds) { StepFrames(static_cast<int>(seconds * 4), 0.25f); }
+
+    TestContent content;
+    LogCapture log;
+    int ends = 0;
+    SceneEffect::Callback countEnd = [this](SceneEffect&) { ++ends; };
+};
+
+TEST_F(SceneEffects, EndAfterTheDurationOfTheirType) {
+    for (const auto& [name, seconds] :
+         {std::pair("First.prefab", 1.5f), {"Max.prefab", 3}, {"Custom.prefab", 0.5f}}) {
+        SCOPED_TRACE(name);
+        ends = 0;
+        const auto effect = SceneEffect::Allocate(name, RecycleMode::Destroy);
+        effect->SetColor(Color::black()).Play({}, {}, one, countEnd);
+        Pass(0.25f);
+        EXPECT_EQ(effect->particle[0]->particles().back().color.r, 0);
+        Pass(seconds - 0.5f);
+        EXPECT_EQ(ends, 0);
+        Pass(0.25f);
+        EXPECT_EQ(ends, 1);
+        StepFrames(3);
+        EXPECT_FALSE(effect);
+    }
+    EXPECT_EQ(HeldReferences(), 0);
+
+    const auto endless = SceneEffect::Allocate("Always.prefab", RecycleMode::Destroy);
+    endless->Play({}, {}, one, countEnd);
+    Pass(10);
+    EXPECT_TRUE(endless);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(SceneEffects, ArePlacedInThreeWays) {
+    auto& parent = SceneEffect::Allocate("Bare.prefab", RecycleMode::Destroy)->transform();
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalScale(Vector3(2));
+    const auto effect = SceneEffect::Allocate("Always.prefab", RecycleMode::Destroy);
+    effect->Play(&parent, {1, 2, 3}, {0, 1, 0}, {}, one);
+    EXPECT_THAT(effect->transform().position(), IsNear(Vector3(1, 4, 3)));
+    effect->Play(&parent, {0, 1, 0}, {}, one);
+    EXPECT_THAT(effect->transform().position(), IsNear(Vector3(10, 2, 0)));
+    effect->Play({7, 0, 0}, {}, one);
+    EXPECT_THAT(effect->transform().position(), IsNear(Vector3(7, 0, 0)));
+    EXPECT_EQ(effect->transform().parent(), &parent);
+}
+
+TEST_F(SceneEffects, NoTimerOfAnEarlierUseEndsTheNextOne) {
+    const auto effect = SceneEffect::Allocate("First.prefab", RecycleMode::Recycle);
+    effect->Play({}, {}, one, countEnd);
+    Pass(1);
+    effect->Play({}, {}, one, countEnd);
+    Pass(0.5f);
+    EXPECT_EQ(ends, 1);
+
+    ASSERT_EQ(SceneEffect::Allocate("First.prefab", RecycleMode::Recycle), effect);
+    effect->SetDuration(5).Play({}, {}, one, countEnd);
+    Pass(4);
+    EXPECT_EQ(ends, 1);
+    effect->Recycle();
+    Pass(4);
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(SceneEffects, TheCallbackMayRecycleTheEffectAndTakeItAgain) {
+    const auto effect = SceneEffect::Allocate("Custom.prefab", RecycleMode::Recycle);
+    effect->Play({}, {}, one, [this, name = std::string("Custom.prefab")](SceneEffect& ended) {
+        ended.Recycle();
+        SceneEffect::Allocate(name, RecycleMode::Recycle)->Play({}, {}, one, countEnd);
+    });
+    Pass(0.75f);
+    EXPECT_EQ(ends, 0);
+    Pass(0.25f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(SceneEffects, WaitForScaledTimeUnlessTheyIgnoreIt) {
+    Clock::SetTimeScale(0);
+    for (const bool ignores : {false, true}) {
+        SceneEffect::Allocate("Custom.prefab", RecycleMode::Destroy)
+            ->SetIgnoreTimeScale(ignores)
+            .Play({}, {}, one, countEnd);
+        Pass(1);
+        EXPECT_EQ(ends, ignores ? 1 : 0);
+    }
+}
+
+TEST_F(SceneEffects, OnlyTheFirstFormRefusesAnEffectWithoutParticles) {
+    const auto effect = SceneEffect::Allocate("Bare.prefab", RecycleMode::Destroy);
+    effect->Play(nullptr, {}, {}, {}, one, countEnd);
+    Pass(2);
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("里面没有粒子  请检查")));
+    EXPECT_EQ(ends, 0);
+    effect->Play({}, {}, one, countEnd);
+    Pass(1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(SceneEffects, TheTimelineVariantPlaysItsClipAndAWrongTypeLeavesNothingBehind) {
+    using Timed = SceneEffectWithTimeLine;
+    EXPECT_FALSE(SceneEffect::Allocate<Timed>("Max.prefab", RecycleMode::Destroy));
+    StepFrames(3);
+    EXPECT_EQ(HeldReferences(), 0);
+
+    const auto effect = SceneEffect::Allocate<Timed>("Timed.prefab", RecycleMode::Recycle);
+    effect->Play({}, {}, one, countEnd);
+    Pass(0.5f);
+    EXPECT_THAT(effect->transform().localScale(), IsNear(Vector3(2)));
+    Pass(0.5f);
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace Orvane::EffectKit
