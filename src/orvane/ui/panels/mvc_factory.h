@@ -25,5 +25,8 @@ namespace Orvane::UIKit::UIHelper {
 
 /// Of the game's panel classes.
 inline constexpr std::string_view NameSpace = "Game.UI";
+/// Where a game's tools keep its panels' templates and sources.
+inline constexpr std::string_view PrefabSavePath = "AssetPackages/HotUpdate/UI/Prefabs/Panels";
+inline constexpr std::string_view UIScriptsSavePath = "Assets/Scripts/HotUpdate/Game/UI/Panels";
 
 }  // namespace Orvane::UIKit::UIHelper
