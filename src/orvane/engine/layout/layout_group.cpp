@@ -82,9 +82,11 @@ void LayoutGroup::Rebuild() {
     const auto needed = Arrange(children) + rect.size() - room();
     const Vector2 size(fitsWidth_ ? needed.x : rect.size().x,
                        fitsHeight_ ? needed.y : rect.size().y);
-    if (size == rect.size()) return;
-    rect.SetSize(size);
-    Arrange(children);
+    if (size != rect.size()) {
+        rect.SetSize(size);
+        Arrange(children);
+    }
+    onArranged();
 }
 
 void LinearLayoutGroup::SetSpacing(float spacing) {

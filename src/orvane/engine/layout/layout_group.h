@@ -19,6 +19,9 @@ struct Padding {
 /// place among the siblings or its size; a child that is only moved stays where it was put.
 class LayoutGroup : public Component {
 public:
+    /// After it has placed its children, for whoever wants some of them elsewhere.
+    Event<> onArranged;
+
     const Padding& padding() const { return padding_; }
     void SetPadding(Padding padding);
 

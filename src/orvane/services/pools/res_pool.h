@@ -79,10 +79,14 @@ private:
 /// An item that comes from no template: a T on an empty object, both named with the key.
 template <class T>
 T& MakeBareItem(const std::string& key) {
+    if constexpr (std::is_abstract_v<T>) {
+        throw InvalidOperationError(Format("{0}: an abstract item needs a template", key));
+    } else {
     auto& item = SceneObject::Create(key).AddComponent<T>();
     static_cast<AssetsKit::IRecyclableComponent&>(item).MarkAssetName(key);
     static_cast<AssetsKit::IRecyclableComponent&>(item).OnCreate();
     return item;
+    }
 }
 
 /// Its key is that of a sound clip.
