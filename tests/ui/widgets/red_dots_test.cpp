@@ -1,0 +1,88 @@
+#include "orvane/ui/red_dots/red_dot.h"
+
+#include "stage.h"
+#include "support/test_content.h"
+
+namespace Game {
+
+using namespace Orvane::UIKit;
+
+struct MailDot : RedDotObj {
+    bool baseCondition() const override { return true; }
+    bool IsRed() override { return unread > 0; }
+    void OnClick(IRedDotItem&) override { --unread; }
+
+    static inline int unread = 0;
+};
+struct MenuDot : MailDot {};
+struct LockedDot : RedDotObj {
+    bool IsRed() override { return true; }
+};
+ORVANE_REGISTER(MailDot);
+ORVANE_REGISTER(MenuDot);
+ORVANE_REGISTER(LockedDot);
+
+}  // namespace Game
+
+namespace Orvane::UIKit {
+namespace {
+
+using namespace Testing;
+using Game::MailDot;
+
+struct RedDots : testing::Test {
+    RedDots() { content.Start(); }
+
+    /// The last one shown lies on top.
+    static std::string Dot(std::string name, std::string className, std::string parents = {}) {
+        return Format(R"({{"name": "{0}", "components": {{"Image": {{}}, "Button": {{}},
+            "RedDotItem": {{"className": "{1}", "parent": [{2}], "redImage": "./Dot"}}}},
+            "children": [{{"name": "Dot", "components": {{"Image": {{}}}}}}]}})",
+                      name, className, parents);
+    }
+
+    TestContent content;
+};
+
+TEST_F(RedDots, ClimbToTheirParentsAndTakeClicksOnlyWhileShown) {
+    Show(Dot("Menu", "MenuDot") + "," + Dot("Mail", "MailDot", R"("Nobody", "MenuDot")"));
+    EXPECT_FALSE(IsShown("Menu/Dot"));
+    MailDot::unread = 1;
+    RedDotTree::UpdateRedDot("MailDot");
+    EXPECT_TRUE(IsShown("Mail/Dot") && IsShown("Menu/Dot"));
+    Tap(middle);
+    Tap(middle);
+    EXPECT_EQ(MailDot::unread, 0);
+    EXPECT_FALSE(IsShown("Mail/Dot") || IsShown("Menu/Dot"));
+}
+
+TEST_F(RedDots, ADestroyedDotLeavesTheOthersOfItsKey) {
+    Show(Dot("A", "MailDot") + "," + Dot("B", "MailDot"));
+    DestroyImmediately(At("A").sceneObject());
+    MailDot::unread = 1;
+    RedDotTree::UpdateRedDot("MailDot");
+    EXPECT_TRUE(IsShown("B/Dot"));
+    EXPECT_EQ(RedDotTree::GetObj("MailDot")->size(), 1u);
+    RedDotTree::RemoveObj("MailDot");
+    EXPECT_EQ(RedDotTree::GetObj("MailDot"), nullptr);
+}
+
+TEST_F(RedDots, ACycleOfParentsIsLogged) {
+    Show(Dot("Menu", "MenuDot", R"("MailDot")") + "," + Dot("Mail", "MailDot", R"("MenuDot")"));
+    LogCapture log;
+    MailDot::unread = 1;
+    RedDotTree::UpdateRedDot("MailDot");
+    EXPECT_TRUE(IsShown("Menu/Dot"));
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("MailDot is among")));
+}
+
+TEST_F(RedDots, StayHiddenWithoutABaseConditionOrAClass) {
+    Show(Dot("A", "LockedDot") + "," + Dot("B", "UnknownDot"));
+    LogCapture log;
+    Tap(middle);
+    EXPECT_FALSE(IsShown("A/Dot") || IsShown("B/Dot"));
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Orvane::UIKit
