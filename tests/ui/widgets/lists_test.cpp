@@ -45,8 +45,9 @@ struct Lists : testing::Test {
                 "pivot": [0, 1], "sizeDelta": [440, 440]}},
                 "components": {{"{0}LayoutGroup": {{"padding": {{"left": 5, "top": 5}}, {2}}}}}}}]}})",
             EnumName(type), type == LayoutType::Horizontal ? "vertical" : "horizontal",
-            isGrid ? R"("spacing": [10, 10], "constraint": "FixedColumnCount", "constraintCount": 4)"
-                   : R"("spacing": 10)"));
+            isGrid
+                ? R"("spacing": [10, 10], "constraint": "FixedColumnCount", "constraintCount": 4)"
+                : R"("spacing": 10)"));
         shelf = At<Shelf>("View");
         root = At("View/Content");
         view.emplace(isGrid ? 20 : 6, *shelf, *root);

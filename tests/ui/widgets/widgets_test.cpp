@@ -175,7 +175,8 @@ TEST(UIUtil, GreysABranchOnceTheShaderIsThere) {
     EXPECT_THAT(pixelWhen(true), IsColor("#FF0000"));
 
     MemoryAssets assets;
-    assets.files["Grey.shader"] = "#pragma name UI/UIGrey\nvec4 Shade() { return vec4(.2, .2, .2, 1); }";
+    assets.files["Grey.shader"] =
+        "#pragma name UI/UIGrey\nvec4 Shade() { return vec4(.2, .2, .2, 1); }";
     const auto shader = assets.Load<Shader>("Grey.shader");
     EXPECT_THAT(pixelWhen(true), IsColor("#333333"));
     EXPECT_THAT(pixelWhen(false), IsColor("#FF0000"));
@@ -202,7 +203,8 @@ struct RichText : testing::Test {
 };
 
 TEST_F(RichText, PicturesStandWhereTheirTagsDidAndAreReused) {
-    const std::string two = "星<quad name=star size=20 width=1 />b<quad name=star size=200% width=1 />";
+    const std::string two =
+        "星<quad name=star size=20 width=1 />b<quad name=star size=200% width=1 />";
     text->SetText(two);
     StepFrames();
     const auto& first = *At("Text").child(0).asRect();

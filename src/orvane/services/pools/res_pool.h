@@ -82,10 +82,10 @@ T& MakeBareItem(const std::string& key) {
     if constexpr (std::is_abstract_v<T>) {
         throw InvalidOperationError(Format("{0}: an abstract item needs a template", key));
     } else {
-    auto& item = SceneObject::Create(key).AddComponent<T>();
-    static_cast<AssetsKit::IRecyclableComponent&>(item).MarkAssetName(key);
-    static_cast<AssetsKit::IRecyclableComponent&>(item).OnCreate();
-    return item;
+        auto& item = SceneObject::Create(key).AddComponent<T>();
+        static_cast<AssetsKit::IRecyclableComponent&>(item).MarkAssetName(key);
+        static_cast<AssetsKit::IRecyclableComponent&>(item).OnCreate();
+        return item;
     }
 }
 

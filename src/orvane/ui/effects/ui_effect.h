@@ -21,9 +21,8 @@ public:
 
     /// An active effect from the template `name`, or in the mode Recycle from its pool. Null when
     /// none can be made.
-    static Handle<UIEffect> Allocate(
-        const std::string& name,
-        AssetsKit::RecycleMode recycleMode = AssetsKit::RecycleMode::Destroy);
+    static Handle<UIEffect> Allocate(const std::string& name, AssetsKit::RecycleMode recycleMode =
+                                                                  AssetsKit::RecycleMode::Destroy);
 
     /// At the origin of `parent`. Unless it loops, it recycles itself after `duration`.
     void Play(Transform& parent, bool loop = false);

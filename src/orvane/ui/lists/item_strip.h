@@ -81,7 +81,8 @@ private:
     int datasNum_ = 0;
 
     ORVANE_DESCRIBE(ItemStrip, (Component),
-                    (itemName, itemWidth, itemHeight, itemRoot, mScrollRect, scrollbar, layoutType));
+                    (itemName, itemWidth, itemHeight, itemRoot, mScrollRect, scrollbar,
+                     layoutType));
 };
 
 }  // namespace Orvane::UIKit

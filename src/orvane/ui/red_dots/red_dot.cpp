@@ -30,8 +30,8 @@ void RedDotItem::OnDestroyed() {
 
 void RedDotItem::UpdateRed() {
     if (isRefreshingParents_) {
-        return Core::LogUtil::LogErrorFormat(
-            "RedDotItem", "The red dot {0} is among its own parents", className);
+        return Core::LogUtil::LogErrorFormat("RedDotItem",
+                                             "The red dot {0} is among its own parents", className);
     }
     redImage->sceneObject().SetActive(redDotObj_ && redDotObj_->baseCondition() &&
                                       redDotObj_->IsRed());

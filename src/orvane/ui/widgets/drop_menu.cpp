@@ -33,8 +33,8 @@ DropMenuBase::DropMenuBase(Transform& parent, DropMenuType menuType, float space
 
 void DropMenuBase::InitText(const std::vector<std::string>& textId) {
     if (textId.empty() || textId.size() < buttons_.size()) {
-        throw ArgumentError(
-            Format("A drop menu of {0} values was given {1} texts", buttons_.size(), textId.size()));
+        throw ArgumentError(Format("A drop menu of {0} values was given {1} texts", buttons_.size(),
+                                   textId.size()));
     }
     defaultButton_->SetLabel(textId.front(), true);
     for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->SetLabel(textId[i], true);
