@@ -69,7 +69,8 @@ void Stretch(const Texture& source, const RenderTexture* target, const Material*
 void DrawView(const Camera& camera, const std::shared_ptr<RenderTexture>& color,
               std::optional<Color> background) {
     const auto runPasses = [&](PassEvent event) {
-        if (const auto current = pipeline()) {
+        // A copy, since a pass may replace the pipeline.
+        if (const auto current = std::shared_ptr(pipeline())) {
             Log::Guarded("a render pass", [&] { current->RunPasses(event, camera, color); });
         }
     };

@@ -27,11 +27,13 @@ public:
     }
 
     void Add(std::unique_ptr<CurlTransfer> transfer) {
-        {
-            std::scoped_lock lock(mutex_);
-            if (!isClosed_) arrivals_.push_back(std::move(transfer));
+        std::unique_lock lock(mutex_);
+        if (isClosed_) {
+            lock.unlock();
+            return transfer->Fail(WebOutcome::Cancelled, "The app is ending");
         }
-        if (transfer) return transfer->Fail(WebOutcome::Cancelled, "The app is ending");
+        arrivals_.push_back(std::move(transfer));
+        lock.unlock();
         Wake();
     }
 
