@@ -4,6 +4,7 @@
 
 #include "orvane/core/logging/log_util.h"
 #include "orvane/services/time/time_task.h"
+#include "orvane/ui/blur/blur_ui_manager.h"
 #include "orvane/ui/panels/mvc_factory.h"
 #include "orvane/ui/popups/pop_mgr.h"
 
@@ -257,13 +258,36 @@ void UIManager::PopQueue(const std::vector<PopPanelInfo>& popQueue) {
 
 PopPanel& UIManager::CreatePopUI(PopPanelInfo info) {
     const auto key = info.name + ".prefab";
+    const auto parent = info.isShowBlur ? BlurUIManager::Instance()->pop : _mPopUILayer;
     const auto pop =
-        AssetsKit::AssetsManager::Instance().LoadTemplateSync<PopPanel>(key, _mPopUILayer.get());
+        AssetsKit::AssetsManager::Instance().LoadTemplateSync<PopPanel>(key, parent.get());
     if (!pop)
         throw MissingKeyError("The pop-up " + key + " is missing, or has no PopPanel at its root");
     pop->SetRecycleMode(AssetsKit::RecycleMode::Destroy);
     pop->Init(std::move(info));
     return *pop;
+}
+
+// The blur
+
+void UIManager::OpenBlurEffectAfterPopPanel(PopPanel& popPanel) {
+    SetCanvasRenderMode(CanvasMode::Camera);
+    BlurUIManager::Instance()->OpenBlurEffectAfterPopPanel(popPanel);
+}
+
+void UIManager::TryCloseBlurEffectOnClosePopPanel(const PopPanel* closing) {
+    if (BlurUIManager::Instance()->TryCloseBlurEffectOnClosePopPanel(closing))
+        SetCanvasRenderMode(CanvasMode::Overlay);
+}
+
+void UIManager::OpenBlurEffectAfterGuidePanel(Component& guidePanel) {
+    SetCanvasRenderMode(CanvasMode::Camera);
+    BlurUIManager::Instance()->OpenBlurEffectAfterGuidePanel(guidePanel);
+}
+
+void UIManager::CloseBlurEffectOnCloseGuidePanel() {
+    SetCanvasRenderMode(CanvasMode::Overlay);
+    BlurUIManager::Instance()->CloseBlurEffectOnCloseGuidePanel();
 }
 
 }  // namespace Orvane::UIKit

@@ -14,6 +14,7 @@
 #include "orvane/ui/overlays/tips.h"
 #include "orvane/ui/panels/panel.h"
 #include "orvane/ui/popups/pop_panel.h"
+#include "orvane/ui/render/stack_cameras.h"
 
 namespace Orvane::UIKit {
 
@@ -76,6 +77,12 @@ public:
     /// Opens them one after another, each when the one before has closed.
     void PopQueue(const std::vector<PopPanelInfo>& popQueue);
 
+    // As those of the BlurUIManager. While a blur is on, the UI camera draws the canvas.
+    void OpenBlurEffectAfterPopPanel(PopPanel& popPanel);
+    void TryCloseBlurEffectOnClosePopPanel(const PopPanel* closing = nullptr);
+    void OpenBlurEffectAfterGuidePanel(Component& guidePanel);
+    void CloseBlurEffectOnCloseGuidePanel();
+
     void SetResolution(int width, int height) { _mCanvasScaler->referenceSize = {width, height}; }
     void SetMatchOnWidthOrHeight(float heightPercent) {
         _mCanvasScaler->heightWeight = heightPercent;
@@ -131,6 +138,7 @@ public:
     Handle<UISystemNotify> MUISystemNotify() const { return _mUISystemNotify; }
     Handle<UITips> MUITips() const { return _mUITips; }
     Handle<UITimeLine> MUITimeLine() const { return _mUITimeLine; }
+    Handle<RenderKit::UIStackCamera> UICamera() const { return _mUICamera; }
     Handle<Canvas> MCanvas() const { return _mCanvas; }
     Handle<CanvasScaler> MCanvasScaler() const { return _mCanvasScaler; }
     Handle<CanvasRaycaster> MGraphicRaycaster() const { return _mGraphicRaycaster; }
@@ -194,6 +202,7 @@ private:
     Handle<UISystemNotify> _mUISystemNotify;
     Handle<UITips> _mUITips;
     Handle<UITimeLine> _mUITimeLine;
+    Handle<RenderKit::UIStackCamera> _mUICamera;
     Handle<Canvas> _mCanvas;
     Handle<CanvasScaler> _mCanvasScaler;
     Handle<CanvasRaycaster> _mGraphicRaycaster;
@@ -207,7 +216,7 @@ private:
                      _mForwardLayer, _mGuideLayer, _mUIEffectTrans, _mUIMask, _mUILoading,
                      _mUIBlackMask, _mTopMask, _mUISystemNotify, _mUITips, _mUITimeLine, _mCanvas,
                      _mCanvasScaler, _mGraphicRaycaster, _mEventSystem, topMenuUIName, leftMask_,
-                     rightMask_, targetAspect, isPad));
+                     rightMask_, targetAspect, isPad, _mUICamera));
 };
 
 }  // namespace Orvane::UIKit

@@ -78,6 +78,7 @@ void PopPanel::Open() {
     Core::LogUtil::LogFormat("PopPanel", "打开弹窗：{0}", PopPanelInfo.name);
     isOpen_ = true;
     transform().SetAsLastSibling();
+    if (PopPanelInfo.isShowBlur) UIManager::Instance()->OpenBlurEffectAfterPopPanel(*this);
     OnOpen(PopPanelInfo.args);
     if (isClosing_) return;  // It has closed itself.
     sceneObject().SetActive(true);
@@ -112,6 +113,8 @@ void PopPanel::EndClosing() {
 
 void PopPanel::CloseSelf() {
     Core::LogUtil::LogFormat("PopPanel", "关闭弹窗：{0}", PopPanelInfo.name);
+    if (PopPanelInfo.isShowBlur && isOpen_)
+        UIManager::Instance()->TryCloseBlurEffectOnClosePopPanel(this);
     // Its turn in the queue may be many frames away.
     sceneObject().SetActive(false);
     QueueForDestruction();

@@ -1,0 +1,46 @@
+#include "orvane/ui/render/render_manager.h"
+
+#include "orvane/engine/host/log.h"
+#include "orvane/engine/render/rendering.h"
+
+namespace Orvane::RenderKit {
+
+ORVANE_REGISTER(RenderManager);
+
+void RenderManager::SetRenderQuality(RenderQuality renderQuality) {
+    auto current = std::tie(renderData, renderPipelineAsset, blurIndex);
+    switch (renderQuality) {
+        case RenderQuality::HighFidelity:
+            current = std::tie(renderDataHighFidelity, renderPipelineAssetHighFidelity,
+                               blurIndexHighFidelity);
+            break;
+        case RenderQuality::Balanced:
+            current = std::tie(renderDataBalanced, renderPipelineAssetBalanced, blurIndexBalanced);
+            break;
+        case RenderQuality::Performant:
+            current =
+                std::tie(renderDataPerformant, renderPipelineAssetPerformant, blurIndexPerformant);
+            break;
+    }
+    Rendering::SetPipeline(renderPipelineAsset);
+}
+
+void RenderManager::SetRenderBlur(bool value) {
+    if (!EnsureLevel()) return;
+    renderData->intermediateTextureMode =
+        value ? IntermediateTextureMode::Always : IntermediateTextureMode::Auto;
+    if (IsSupportBlur()) renderData->features.at(blurIndex)->isActive = value;
+}
+
+void RenderManager::SetCumtomReslution(int value) {
+    if (EnsureLevel()) renderPipelineAsset->SetRenderScale(static_cast<float>(value) / 1080);
+}
+
+bool RenderManager::EnsureLevel() {
+    if (!renderPipelineAsset) SetRenderQuality(RenderQuality::HighFidelity);
+    if (renderData && renderPipelineAsset) return true;
+    Log::Error("RenderManager has no quality level; they come from \"RenderManager.prefab\"");
+    return false;
+}
+
+}  // namespace Orvane::RenderKit

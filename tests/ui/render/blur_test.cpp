@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "orvane/engine/render/rendering.h"
+#include "orvane/ui/blur/blur_ui_manager.h"
+#include "orvane/ui/panels/ui_mgr.h"
+#include "orvane/ui/render/render_manager.h"
+
+#include "support/frames.h"
+#include "support/offscreen.h"
+#include "support/test_content.h"
+
+namespace Orvane::UIKit {
+namespace {
+
+using namespace RenderKit;
+using namespace Testing;
+
+/// A blue scene, under a UI whose left half is white.
+struct Blur : testing::Test {
+    Blur() {
+        content.AddFramework().Add("Card.prefab", R"({"rect": {"sizeDelta": [400, 400]},
+            "components": {"PopPanel": {}, "Image": {"color": "#FF0000"}}})");
+        content.Start();
+        auto& scene = SceneObject::Create("Main");
+        scene.AddComponent<Camera>().background = Color{0, 0, 1, 1};
+        scene.AddComponent<MainStackCamera>();
+        auto& half = SceneObject::CreateRect("Half", UIRoot::MNormalTrans().get());
+        half.rectTransform().SetSizeDelta({1002, 4000});
+        half.rectTransform().SetAnchoredPosition({-499, 0});
+        half.AddComponent<Image>();
+        BlurUIManager::Instance()->Init({});
+    }
+
+    static Handle<PopPanel> PopBlurred() {
+        return UIMgr::Pop(PopPanel::Create("Card").SetBlur(true), PopType::Now);
+    }
+    /// How many pixels of a row are neither as red as its left end nor as its right end.
+    int EdgeWidth() const {
+        StepFrames();
+        const auto picture = screen.Capture();
+        int width = 0;
+        for (int x = 200; x < 340; ++x) {
+            const int red = picture.at(x, 100).r;
+            width += red > picture.at(340, 100).r + 8 && red < picture.at(200, 100).r - 8;
+        }
+        return width;
+    }
+
+    Offscreen screen;
+    TestContent content;
+};
+
+TEST_F(Blur, BlursTheSceneAndTheUiBehindAPopUpButNotThePopUp) {
+    EXPECT_EQ(EdgeWidth(), 0);
+    const auto pop = PopBlurred();
+    EXPECT_GT(EdgeWidth(), 12);
+
+    const auto picture = screen.Capture("blur");
+    EXPECT_THAT(picture.at(170, 480), IsColor("#FF0000"));
+    EXPECT_THAT(picture.at(169, 480), IsColor("#B4B4B4"));
+    EXPECT_THAT(picture.at(370, 480), IsColor("#0000B4"));
+
+    pop->Close();
+    EXPECT_EQ(EdgeWidth(), 0);
+    EXPECT_EQ(UIMgr::MCanvas()->mode, CanvasMode::Overlay);
+    EXPECT_FALSE(Rendering::pipeline()->needsColorTexture());
+}
+
+TEST_F(Blur, TheBackdropStaysJustBelowTheLatestPopUpInAnyOrderOfClosing) {
+    const auto first = PopBlurred(), second = PopBlurred(), third = PopBlurred();
+    const auto& backdrop = BlurUIManager::Instance()->blurBg->transform();
+    const auto isBelow = [&](const Handle<PopPanel>& pop) {
+        return backdrop.siblingIndex() + 1 == pop->transform().siblingIndex();
+    };
+    first->Close();
+    EXPECT_TRUE(isBelow(third));
+    third->Close();
+    EXPECT_TRUE(isBelow(second));
+    EXPECT_GT(EdgeWidth(), 12);
+    second->Close();
+    EXPECT_FALSE(backdrop.sceneObject().isActive());
+}
+
+TEST_F(Blur, ALevelWithoutBlurOnlyDims) {
+    RenderManager::Instance()->SetRenderQuality(RenderQuality::Performant);
+    EXPECT_FALSE(RenderManager::Instance()->IsSupportBlur());
+    PopBlurred();
+    EXPECT_EQ(EdgeWidth(), 0);
+    EXPECT_THAT(screen.Capture().at(100, 100), IsColor("#666666"));
+}
+
+TEST_F(Blur, TheRenderScaleCoarsensWhatCamerasDraw) {
+    UIManager::Instance()->SetCanvasRenderMode(CanvasMode::Camera);
+    EXPECT_EQ(EdgeWidth(), 0);
+    RenderManager::Instance()->SetCumtomReslution(108);
+    EXPECT_NEAR(EdgeWidth(), 10, 2);
+}
+
+}  // namespace
+}  // namespace Orvane::UIKit
