@@ -13,6 +13,7 @@
 #include "orvane/content/builder/content_tree.h"
 #include "orvane/core/security/file_protection_util.h"
 #include "orvane/engine/host/settings.h"
+#include "orvane/platform/pictures/picture_files.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void Build(Arguments arguments) {
     Settings::Current() = Settings::Load(arguments.settingsFile);
     const auto key = Files::Read(arguments.keyFile);
     arguments.build.signingKey = Strings::Trim(key);
+    Picture::SetDecoder(&PictureFiles::Decode);  // For the atlases.
     const auto manifest = arguments.build.Run();
     std::cout << Format("{0} {1}: {2} bundles\n", manifest.packageName, manifest.version,
                         manifest.bundles.size());

@@ -14,6 +14,7 @@
 #include "orvane/engine/host/settings.h"
 #include "orvane/engine/modules/module_stamp.h"
 #include "orvane/engine/package/package_writer.h"
+#include "orvane/engine/render/sprite_atlas.h"
 
 namespace Orvane::AssetsKit {
 namespace fs = std::filesystem;
@@ -35,7 +36,19 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     Files::Replace(path, bytes);
 }
 
-std::string BytesOf(const AssetFile& asset) {
+std::string PackAtlas(const ContentTree::Sources& files) {
+    std::map<std::string, Picture> pictures;
+    for (const auto& [name, file] : files) {
+        try {
+            pictures[name] = Picture::Decode(Files::Read(file));
+        } catch (const FormatError& error) {
+            throw FormatError(Format("{0}: {1}", file.native(), error.what()));
+        }
+    }
+    return SpriteAtlas::Pack(pictures);
+}
+
+std::string ReadAsset(const AssetFile& asset) {
     if (!asset.path.starts_with("HotUpdate/Configs/") || !asset.path.ends_with(".json")) {
         return Files::Read(asset.source);
     }
@@ -50,6 +63,7 @@ public:
         config_ = FromData<AppConfig>(tree_.appConfig);
         CheckInput();
         if (!build.moduleFile.empty()) AddModule();
+        AddSpriteTable();
     }
 
     Manifest Run() {
@@ -98,11 +112,33 @@ private:
         tree_.assetsByKey[key] = {"HotUpdate/Modules/" + key, build_.moduleFile};
     }
 
+    /// Which atlas holds which sprite, unless the content says so itself.
+    void AddSpriteTable() {
+        const std::string key = Config::DynamicSpriteAtlasConfig::assetName;
+        if (tree_.atlases.empty() || tree_.assetsByKey.contains(key)) return;
+        for (const auto& [atlas, files] : tree_.atlases) {
+            for (const auto& [sprite, file] : files) {
+                const auto [first, isNew] = spriteTable_.emplace(sprite, atlas);
+                if (isNew) continue;
+                throw DuplicateKeyError(
+                    Format("The sprite {0} is in {1} and in {2}", sprite, first->second, atlas));
+            }
+        }
+        tree_.assetsByKey[key] = {"HotUpdate/Configs/" + key, {}};
+    }
+
+    std::string BytesOf(const AssetFile& asset) const {
+        if (asset.source.empty()) return Protect(Json::Write(spriteTable_));
+        const auto atlas = tree_.atlases.find(asset.source.filename());
+        return atlas == tree_.atlases.end() ? ReadAsset(asset) : PackAtlas(atlas->second);
+    }
+
     /// One bundle for each folder, less the files that are better on their own.
     void WriteAssets(PackageWriter& writer) {
         std::map<std::string, std::vector<AssetFile>> groups;
         for (const auto& [key, asset] : tree_.assetsByKey) {
             const bool isAlone = key.ends_with(moduleEnding) ||
+                                 !fs::is_regular_file(asset.source) ||
                                  fs::file_size(asset.source) > maxSharedFileSize ||
                                  tree_.RuleFor(asset.path).path == asset.path;
             groups[isAlone ? asset.path : fs::path(asset.path).parent_path().native()].push_back(
@@ -155,6 +191,7 @@ private:
     const ContentBuild& build_;
     ContentTree tree_;
     AppConfig config_;
+    std::map<std::string, std::string> spriteTable_;
     BuildinFileManifest builtIn_;
 };
 

@@ -42,6 +42,11 @@ T ReadAs(const fs::path& file) {
     }
 }
 
+[[noreturn]] void RefuseSameKey(const fs::path& first, const fs::path& second) {
+    throw DuplicateKeyError(
+        Format("{0} and {1} have the same key", first.native(), second.native()));
+}
+
 }  // namespace
 
 void ContentTree::Add(const fs::path& folder) {
@@ -59,12 +64,19 @@ void ContentTree::Add(const fs::path& folder) {
 
     Sources own;
     for (const auto& [path, source] : FilesBelow(folder / "AssetPackages")) {
-        const std::string key = source.filename();
-        if (const auto [first, isNew] = own.emplace(key, source); !isNew) {
-            throw DuplicateKeyError(
-                Format("{0} and {1} have the same key", first->second.native(), source.native()));
-        }
-        assetsByKey[key] = {path, source};
+        // A folder of pictures is one asset.
+        const bool isInAtlas = source.parent_path().extension() == ".atlas";
+        const AssetFile asset = isInAtlas
+                                    ? AssetFile{fs::path(path).parent_path(), source.parent_path()}
+                                    : AssetFile{path, source};
+        const std::string key = asset.source.filename();
+        const auto [first, isNew] = own.emplace(key, asset.source);
+        if (first->second != asset.source) RefuseSameKey(first->second, asset.source);
+        assetsByKey[key] = asset;
+        if (isNew) atlases.erase(key);
+        if (!isInAtlas) continue;
+        const auto [picture, isNewSprite] = atlases[key].emplace(source.stem(), source);
+        if (!isNewSprite) RefuseSameKey(picture->second, source);
     }
 }
 

@@ -26,6 +26,7 @@ struct ContentTree {
     struct AssetFile {
         /// Below "AssetPackages".
         std::string path;
+        /// A file, or the folder of an atlas; empty for what the build makes.
         std::filesystem::path source;
     };
     /// The files of one subfolder, by their path in it.
@@ -35,6 +36,8 @@ struct ContentTree {
     ValueMap appConfig;
     std::vector<PackingRule> rules;
     std::map<std::string, AssetFile> assetsByKey;
+    /// The picture files of each atlas, by its key and their sprite names.
+    std::map<std::string, Sources> atlases;
     Sources builtInFiles;
     Sources updateNotices;
 

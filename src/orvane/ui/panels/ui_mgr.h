@@ -3,6 +3,7 @@
 
 #include "orvane/ui/panels/panel_view.h"
 #include "orvane/ui/panels/ui_manager.h"
+#include "orvane/ui/sprites/sprite_atlas_manager.h"
 
 namespace Orvane::UIKit {
 
@@ -108,8 +109,13 @@ inline void CloseUIBlackMask(UIBlackMaskCloseMode closeMode, float duration, flo
     UIManager::Instance()->CloseUIBlackMask(closeMode, duration, delay, through, callBack);
 }
 
+using SpriteManager::GetSprite;
+
 inline void EnableUIClickEvent(bool v) {
     UIManager::Instance()->EnableUIClickEvent(v);
+}
+inline Handle<Orvane::Camera> Camera() {
+    return UIManager::Instance()->UICamera()->mCamera;
 }
 inline Handle<Canvas> MCanvas() {
     return UIManager::Instance()->MCanvas();
@@ -152,6 +158,9 @@ inline Handle<Transform> MGuideRoot() {
 }
 inline Handle<Transform> MUIEffectTrans() {
     return UIManager::Instance()->MUIEffectTrans();
+}
+inline Handle<Orvane::Camera> Camera() {
+    return UIManager::Instance()->UICamera()->mCamera;
 }
 inline Handle<Canvas> MCanvas() {
     return UIManager::Instance()->MCanvas();
