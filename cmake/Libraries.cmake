@@ -17,6 +17,16 @@ pkg_check_modules(CoreLibraries REQUIRED IMPORTED_TARGET
   zlib
 )
 
+# Of Bullet only the collision world is used. Recast and Detour come without a package file.
+find_package(Bullet REQUIRED)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(SpatialLibraries INTERFACE IMPORTED)
+target_include_directories(SpatialLibraries INTERFACE ${BULLET_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
+target_link_libraries(SpatialLibraries INTERFACE
+  ${BULLET_COLLISION_LIBRARY} ${BULLET_MATH_LIBRARY} ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+
 # What the back ends use.
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET glesv2 sdl2 SDL2_image SDL2_mixer)
 
