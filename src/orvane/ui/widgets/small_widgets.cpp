@@ -1,5 +1,6 @@
 #include "orvane/ui/widgets/small_widgets.h"
 
+#include "orvane/core/geometry/coordinate_extender.h"
 #include "orvane/core/events/event_center.h"
 
 namespace Orvane::UIKit {
@@ -31,9 +32,8 @@ void UpdateButton::StopFollowTrans() {
 
 void UpdateButton::Follow() const {
     if (!target || !camera) return;
-    const auto seen = camera->WorldToViewport(target->position());
-    const bool isInView = seen.z > 0 && Vector2(seen) == glm::clamp(Vector2(seen), 0.0f, 1.0f);
-    transform().SetPosition(isInView ? camera->ViewportToScreen(seen) : Vector3(5000));
+    transform().SetPosition(
+        Core::CoordinateExtender::WorldToScreenPoint(target->position(), *camera));
 }
 
 void ToggleMask::OnPointerClick(const PointerEventData&) {
