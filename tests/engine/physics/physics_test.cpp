@@ -62,7 +62,9 @@ TEST(Raycast, SeesTheSceneAsItIsNow) {
     auto& near = BoxAt({0, 0, 5}, Vector3(1));
     auto& far = BoxAt({0, 0, 9}, Vector3(1));
     const auto first = [](LayerMask layers = Physics::defaultLayers) {
-        return Physics::Raycast({}, Math::forward, 100, layers).value_or(RaycastHit()).collider.get();
+        return Physics::Raycast({}, Math::forward, 100, layers)
+            .value_or(RaycastHit())
+            .collider.get();
     };
     EXPECT_EQ(first(), &near);
     near.sceneObject().SetLayer(31);

@@ -22,8 +22,8 @@ inline bool IsInView(const Transform& self, const Transform& target) {
     return false;
 }
 
-/// True unless the first thing that a ray toward `to` hits has the tag of `to`: so also when it hits
-/// nothing.
+/// True unless the first thing that a ray toward `to` hits has the tag of `to`: so also when it
+/// hits nothing.
 bool HasBarrier(const Transform& from, const Transform& to);
 /// With `mustHitTarget`, what is hit must also have the name of `to`.
 bool HasBarrier(const Transform& from, const Transform& to, std::string_view targetPointTag,
@@ -43,8 +43,8 @@ bool IsPointOnNavMesh(const Transform& trans, float offset);
 /// The first of equally near ones. Raises an ArgumentError when there are none.
 Transform& FindNearestTransform(const Transform& self, std::span<Transform* const> transforms);
 
-/// A band of one view's size to the left of the view and below it counts as in view. A `dis` above 0
-/// is the furthest that does.
+/// A band of one view's size to the left of the view and below it counts as in view. A `dis` above
+/// 0 is the furthest that does.
 bool IsInCameraView(const Transform& transform, const Camera& camera, float dis = 0);
 /// Also shows the object when it is in view; else hides it and gives zero.
 Vector3 WorldToScreenPoint(Transform& transform, const Camera& camera);

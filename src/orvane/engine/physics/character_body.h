@@ -8,8 +8,8 @@ namespace Orvane {
 /// object's children stop it too, unless their layer is left out of `obstacles`.
 class CharacterBody : public CapsuleCollider {
 public:
-    /// By `motion`, as far as colliders allow, without gravity. Raises an ArgumentError for a motion
-    /// that is not finite. Does nothing while the body is not live.
+    /// By `motion`, as far as colliders allow, without gravity. Raises an ArgumentError for a
+    /// motion that is not finite. Does nothing while the body is not live.
     void Move(Vector3 motion);
     /// One frame's worth of `velocity`, whose y is ignored, and of falling.
     void Walk(Vector3 velocity);

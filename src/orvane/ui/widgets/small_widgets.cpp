@@ -1,7 +1,7 @@
 #include "orvane/ui/widgets/small_widgets.h"
 
-#include "orvane/core/geometry/coordinate_extender.h"
 #include "orvane/core/events/event_center.h"
+#include "orvane/core/geometry/coordinate_extender.h"
 
 namespace Orvane::UIKit {
 
