@@ -1,5 +1,6 @@
 #include "orvane/ui/tools/marks.h"
 
+#include "orvane/engine/animation/animator.h"
 #include "orvane/engine/canvas/image.h"
 #include "orvane/engine/controls/input_field.h"
 #include "orvane/engine/controls/scroll_rect.h"
@@ -25,6 +26,7 @@ ORVANE_REGISTER(PopPanelMark);
 
 std::string ComponentMark::ComponentName() const {
     return FirstPresent<ScrollRect, InputField, Button, Text, RawImage, Toggle, Slider, Scrollbar,
-                        Image, ToggleGroup, Canvas, RectTransform, Orvane::Transform>(sceneObject())
+                        Image, ToggleGroup, Animator, Canvas, RectTransform, Orvane::Transform>(
+               sceneObject())
         .fullName;
 }
