@@ -28,14 +28,19 @@ public:
     /// `Args` must be the exact parameters of the listeners.
     template <class... Args>
     void Call(Args... args) const {
-        if (!listeners_) return;
+        if (listeners_) CallEach<Args...>(args...);
+    }
+
+private:
+    /// Apart from Call, so that an event without listeners costs its caller one test.
+    template <class... Args>
+    void CallEach(Args... args) const {
         const auto present = listeners_;
         for (const auto& listener : *present) {
             static_cast<Callable<void, Args...>&>(*listener).CallIfAlive(args...);
         }
     }
 
-private:
     Listeners& Edit();
 
     std::shared_ptr<Listeners> listeners_;

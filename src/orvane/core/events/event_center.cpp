@@ -1,5 +1,7 @@
 #include "orvane/core/events/event_center.h"
 
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include <boost/unordered/unordered_flat_map.hpp>
@@ -13,9 +15,29 @@ namespace {
 using Key = std::pair<std::string, std::string>;
 using KeyView = std::pair<std::string_view, std::string_view>;
 
+/// Eight bytes at a time, the last eight overlapping those before: the general-purpose hashes
+/// take longer than the rest of a send. The table spreads the result's bits itself.
+std::uint64_t Fold(std::uint64_t hash, std::string_view text) {
+    const auto mix = [&](std::uint64_t word) { hash = std::rotl(hash ^ word, 23) * 0x9E3779B97F4A7C15; };
+    const auto mixAt = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, &text[at], sizeof word);
+        mix(word);
+    };
+    if (text.size() >= 8) {
+        for (std::size_t at = 0; at + 8 < text.size(); at += 8) mixAt(at);
+        mixAt(text.size() - 8);
+    } else {
+        std::uint64_t word = 0;
+        for (const unsigned char byte : text) word = word << 8 | byte;
+        mix(word);
+    }
+    return hash;
+}
+
 struct KeyRules {
     using is_transparent = void;
-    std::size_t operator()(KeyView key) const { return boost::hash_value(key); }
+    std::size_t operator()(KeyView key) const { return Fold(Fold(0, key.first), key.second); }
     bool operator()(KeyView a, KeyView b) const { return a == b; }
 };
 

@@ -1,5 +1,7 @@
 #include "orvane/engine/canvas/canvas_updater.h"
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/engine/canvas/canvas_group.h"
 #include "orvane/engine/canvas/rect_clip.h"
@@ -14,6 +16,23 @@ namespace {
 /// Rebuilding one graphic can change others, or fill the glyph atlas. What is left after so many
 /// rounds waits for the next frame.
 constexpr int maxRounds = 6;
+
+/// A dynamic_cast that is made once per class: those that fail would be most of a reordering.
+template <class T>
+T* As(Component& component) {
+    struct Answers : boost::unordered_flat_map<const std::type_info*, bool> {};
+    const auto [answer, isNew] = Immortal<Answers>().try_emplace(&typeid(component));
+    if (isNew) answer->second = dynamic_cast<T*>(&component) != nullptr;
+    return answer->second ? static_cast<T*>(&component) : nullptr;
+}
+
+template <class T>
+T* FirstOn(const SceneObject& object) {
+    for (const auto& component : object.components()) {
+        if (auto* match = As<T>(*component)) return match;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -104,25 +123,25 @@ void CanvasUpdater::Visit(Transform& transform, Graphic::Surroundings surroundin
     const auto& object = transform.sceneObject();
     if (!object.isActiveInHierarchy()) return;
 
-    if (auto* canvas = object.GetComponent<Canvas>()) {
+    if (auto* canvas = FirstOn<Canvas>(object)) {
         if (!canvas->isLive()) return;
         if (!surroundings.sortingCanvas || canvas->hasOwnSorting_) {
             surroundings.sortingCanvas = sortingCanvases_.emplace_back(canvas);
             surroundings.clip = nullptr;
         }
     }
-    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->isLive()) {
+    if (auto* group = FirstOn<CanvasGroup>(object); group && group->isLive()) {
         group->outer_ = std::exchange(surroundings.group, group);
     }
 
     RectClip* clip = nullptr;
     for (const auto& component : object.components()) {
         if (!component->isLive() || !transform.asRect()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        if (auto* graphic = As<Graphic>(*component)) {
             surroundings.sortingCanvas->graphics_.emplace_back(graphic);
             graphic->MoveInto(surroundings);
         } else if (!clip) {
-            clip = dynamic_cast<RectClip*>(component.get());
+            clip = As<RectClip>(*component);
         }
     }
     if (clip) {

@@ -57,7 +57,9 @@ void Graphic::InvalidateContent() {
 void Graphic::OnEnabled() {
     CanvasElement::OnEnabled();
     if (!transform().asRect()) throw CastError("a graphic needs a rectangle transform");
-    InvalidateContent();
+    // Its quads outlast hiding. A change of size is the only one that it misses meanwhile.
+    if (builtRect_ != rectTransform().rect()) return InvalidateContent();
+    onPreferredSizeChanged()(*this);
 }
 
 void Graphic::OnDisabled() {
@@ -110,6 +112,7 @@ void Graphic::Rebuild() {
     if (stale & StaleQuads) {
         pixelsPerUnit_ = surroundings_.root->scaleFactor_;
         atlasEpoch_ = GlyphAtlas::shared().epoch();
+        builtRect_ = rectTransform().rect();
         quads_.clear();
         BuildQuads(quads_);
         if (!surroundings_.root || !surroundings_.sortingCanvas) return;

@@ -100,6 +100,7 @@ private:
 
     Surroundings surroundings_;
     Quads quads_;
+    std::optional<Rect> builtRect_;
     Batcher::Piece piece_;
     Matrix4 pose_;
     float groupAlpha_ = 1;

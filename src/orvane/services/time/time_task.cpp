@@ -148,7 +148,7 @@ void TimeTask::Update() {
     if (registry.gaps > 0) CloseGaps();
 }
 
-inline void TimeTask::Advance() {
+[[gnu::always_inline]] inline void TimeTask::Advance() {
     const float dt = isIgnoreTimeScale_ ? Clock::unscaledDeltaTime() : Clock::deltaTime();
     currentTime_ = std::max(0.0f, currentTime_ - dt);
     curInterval_ -= dt;
