@@ -18,7 +18,9 @@ using KeyView = std::pair<std::string_view, std::string_view>;
 /// Eight bytes at a time, the last eight overlapping those before: the general-purpose hashes
 /// take longer than the rest of a send. The table spreads the result's bits itself.
 std::uint64_t Fold(std::uint64_t hash, std::string_view text) {
-    const auto mix = [&](std::uint64_t word) { hash = std::rotl(hash ^ word, 23) * 0x9E3779B97F4A7C15; };
+    const auto mix = [&](std::uint64_t word) {
+        hash = std::rotl(hash ^ word, 23) * 0x9E3779B97F4A7C15;
+    };
     const auto mixAt = [&](std::size_t at) {
         std::uint64_t word;
         std::memcpy(&word, &text[at], sizeof word);
