@@ -1,8 +1,17 @@
 #include "orvane/core/routines/coroutine_mgr.h"
+#include "orvane/engine/input/input.h"
 #include "orvane/engine/modules/module.h"
-#include "orvane/engine/storage/preferences.h"
+#include "orvane/services/time/time_manager.h"
+#include "orvane/services/words/sensitive_word_manager.h"
+#include "orvane/startup/launcher/game_launcher.h"
+#include "orvane/startup/launcher/pop_user_info.h"
+#include "orvane/ui/blur/blur_ui_manager.h"
 #include "orvane/ui/localization/localization_manager.h"
 #include "orvane/ui/panels/ui_mgr.h"
+#include "orvane/ui/render/render_manager.h"
+#include "orvane/ui/touch/touch_util.h"
+
+#include "common/options.h"
 
 namespace Game {
 
@@ -18,19 +27,52 @@ private:
     static Routine Start() {
         const Core::AsyncProcess process;
         co_yield LocalizationManager::Instance().Init(process);
-        UseLanguage(LanguageType::en);
+        Options::UseLanguage(Options::language());
         co_yield UIMgr::Init(process);
-        UIManager::Instance()->OpenUI("Home", [](IPanel&) {
-            // The rest of the launcher stays, to go on watching the network.
-            SceneObject::Find("Launcher/Screen")->SetActive(false);
-            Log::Info("Lantern Vale is open");
-        });
+
+        const Handle loading(UIMgr::GetLoading<NormaLoading>());
+        loading->Open().SetAutoClose(true).SetLoadingTips(
+            LocalizationManager::Instance().GetText("loading"));
+        // Not waited for: the device's clock serves until the server's is known.
+        TimeKit::TimeManager::Instance()->Init(Core::AsyncProcess());
+        co_yield SetUpRendering(process);
+        loading->SetProgress(0.3f);
+        co_yield SensitiveWordKit::SensitiveWordManager::Instance().Init(process);
+        loading->SetProgress(0.6f);
+        co_yield OpenHome();
+        loading->SetProgress(1);
+
+        // The rest of the launcher stays, to go on watching the network.
+        SceneObject::Find("Launcher/Screen")->SetActive(false);
+        Log::Info("Lantern Vale is open");
+
+        // It covers the home screen until the player has agreed.
+        co_yield SceneObject::Find("Launcher")->GetComponent<GameLauncher>()->popUserInfo->Init(process);
+        Core::CoroutineMgr::CreatCoroutine(FollowBackKey());
     }
 
-    static void UseLanguage(LanguageType language) {
-        LocalizationManager::Instance().SwitchLanguage(language);
-        // The launcher speaks it too, from the next start on.
-        Preferences::SetString("Localization", EnumName(language));
+    static Core::AsyncProcess SetUpRendering(Core::AsyncProcess process) {
+        RenderKit::RenderManager::Instance()->SetRenderQuality(RenderKit::RenderQuality::HighFidelity);
+        auto& camera = SceneObject::Create("MainCamera");
+        camera.AddComponent<Camera>().layers = Layers::MaskOf(Layers::standard);
+        camera.AddComponent<RenderKit::MainStackCamera>();
+        return BlurUIManager::Instance()->Init(process);
+    }
+
+    static Core::AsyncProcess OpenHome() {
+        const Core::AsyncProcess opening;
+        UIManager::Instance()->OpenUI("Home", [opening](IPanel&) { opening.SetCompelete(true); });
+        return opening;
+    }
+
+    static Routine FollowBackKey() {
+        TouchUtil::Reset();
+        for (;;) {
+            // In a text field the key only ends the editing.
+            const bool wasTyping = Input::isTextWanted();
+            co_yield nextFrame;
+            if (!wasTyping && TouchUtil::IsKeyDownEscape()) UIMgr::TryBackUI();
+        }
     }
 };
 
