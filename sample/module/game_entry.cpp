@@ -47,12 +47,15 @@ private:
         Log::Info("Lantern Vale is open");
 
         // It covers the home screen until the player has agreed.
-        co_yield SceneObject::Find("Launcher")->GetComponent<GameLauncher>()->popUserInfo->Init(process);
+        co_yield SceneObject::Find("Launcher")
+            ->GetComponent<GameLauncher>()
+            ->popUserInfo->Init(process);
         Core::CoroutineMgr::CreatCoroutine(FollowBackKey());
     }
 
     static Core::AsyncProcess SetUpRendering(Core::AsyncProcess process) {
-        RenderKit::RenderManager::Instance()->SetRenderQuality(RenderKit::RenderQuality::HighFidelity);
+        RenderKit::RenderManager::Instance()->SetRenderQuality(
+            RenderKit::RenderQuality::HighFidelity);
         auto& camera = SceneObject::Create("MainCamera");
         camera.AddComponent<Camera>().layers = Layers::MaskOf(Layers::standard);
         camera.AddComponent<RenderKit::MainStackCamera>();

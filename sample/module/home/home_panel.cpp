@@ -28,7 +28,8 @@ public:
         OnClick("Bag", [] { UIManager::Instance()->OpenUI("Bag"); });
         OnClick("Letters", &ReadLetters);
         OnClick("Settings", [] { UIManager::Instance()->OpenUI("Settings"); });
-        OnClick("Lamp", {this, [this] { Feedback::ThrowSparks(Part<Button>("Lamp").transform()); }});
+        OnClick("Lamp",
+                {this, [this] { Feedback::ThrowSparks(Part<Button>("Lamp").transform()); }});
 
         using namespace EventKit;
         EventCenter::AddListener(OvEventType::Common, OvEventID::SwitchLanguage,
@@ -56,7 +57,8 @@ private:
     void OnLanguageSwitched(LanguageType) { ShowEmbers(); }
 
     void ShowEmbers() const {
-        LocalizationExtension::SetContent(Part<Text>("Embers"), "home.embers", DailyReward::embers());
+        LocalizationExtension::SetContent(Part<Text>("Embers"), "home.embers",
+                                          DailyReward::embers());
     }
 };
 

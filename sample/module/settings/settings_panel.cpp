@@ -52,9 +52,10 @@ public:
 private:
     void BindLanguage() {
         // In the order of LanguageType, and never translated: a player must find their own.
-        static constexpr std::array names{"简体中文", "English", "日本語", "한국어", "Español", "繁體中文"};
-        auto& menu = languages_.emplace(Part<Orvane::Transform>("Language/Menu"), DropMenuType::Down,
-                                        4.0f, "MenuEntry.prefab");
+        static constexpr std::array names{"简体中文", "English", "日本語",
+                                          "한국어",   "Español", "繁體中文"};
+        auto& menu = languages_.emplace(Part<Orvane::Transform>("Language/Menu"),
+                                        DropMenuType::Down, 4.0f, "MenuEntry.prefab");
         for (std::size_t i = 0; i < names.size(); ++i) menu.buttons()[i]->SetLabel(names[i]);
         menu.defaultButton()->SetLabel(names[static_cast<std::size_t>(Options::language())]);
         menu.AddClickListener([](LanguageType language) {
@@ -67,7 +68,8 @@ private:
     void BindName() const {
         auto& field = Part<InputField>("Name/Field");
         field.SetText(Preferences::GetString(Options::name));
-        field.onEndEdit.Add([](const std::string& name) { Preferences::SetString(Options::name, name); });
+        field.onEndEdit.Add(
+            [](const std::string& name) { Preferences::SetString(Options::name, name); });
     }
 
     void BindToggle(std::string_view path, const char* option) const {

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "orvane/engine/canvas/text.h"
+#include "orvane/engine/input/input.h"
+#include "orvane/engine/scene/scene_object.h"
+#include "orvane/platform/player/player.h"
+
+#include "support/earlier_run.h"
+#include "support/frames.h"
+#include "support/http_server.h"
+#include "support/log_capture.h"
+#include "support/staged_sample.h"
+
+namespace Orvane::Testing {
+namespace {
+
+/// One run of the installed sample in this process, played with a finger.
+class SampleRun {
+public:
+    explicit SampleRun(const StagedSample& sample)
+        : player({.appFolder = sample.appFolder(),
+                  .dataFolder = sample.dataFolder(),
+                  .isHeadless = true,
+                  .network = Reachability::Lan}) {
+        EXPECT_TRUE(StepUntil([&] {
+            return std::ranges::count(log.lines(), "Lantern Vale is open") ||
+                   Application::hasFailed();
+        }));
+        EXPECT_TRUE(StepUntil([] { return !Shows("Loading/Normal"); }));
+    }
+
+    static bool Shows(std::string_view path) { return SceneObject::Find(path) != nullptr; }
+
+    static SceneObject& Shown(std::string_view path) {
+        if (auto* object = SceneObject::Find(path)) return *object;
+        throw MissingKeyError(Format("{0} is not shown", path));
+    }
+
+    static std::string TextOf(std::string_view path) {
+        return Shown(path).GetComponent<Text>()->text();
+    }
+
+    /// And waits out any transition.
+    static void Tap(std::string_view path) {
+        const Vector2 position(Shown(path).transform().position());
+        Input::Inject::TouchDown(0, position);
+        StepFrames();
+        Input::Inject::TouchUp(0, position);
+        StepFrames(30);
+    }
+
+    LogCapture log;
+    Player player;
+};
+
+TEST(SampleTest, TheDailyRewardIsStillClaimedAfterARestart) {
+    StagedSample sample;
+    InAnEarlierRun([&] {
+        HttpServer server;
+        server.ServeFolder(sample.serverFolder());
+        sample.Publish(server.port());
+
+        const SampleRun run(sample);
+        SampleRun::Tap("Agreement/Card/Box");
+        SampleRun::Tap("Agreement/Card/Yes");
+        EXPECT_TRUE(SampleRun::Shows("Home/Daily/Dot"));
+        SampleRun::Tap("Home/Daily");
+        EXPECT_EQ(SampleRun::TextOf("Home/Embers"), "Embers: 50");
+        EXPECT_THAT(run.log.errors(), testing::IsEmpty());
+    });
+
+    const SampleRun run(sample);
+    EXPECT_FALSE(SampleRun::Shows("Agreement/Card"));
+    EXPECT_FALSE(SampleRun::Shows("Home/Daily/Dot"));
+    SampleRun::Tap("Home/Daily");
+    EXPECT_EQ(SampleRun::TextOf("Notices/Top/Red/Label"), "Come back tomorrow");
+    EXPECT_EQ(SampleRun::TextOf("Home/Embers"), "Embers: 50");
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
