@@ -11,6 +11,11 @@
 #include "support/frames.h"
 #include "support/temp_folder.h"
 
+/// With a real display SDL connects to D-Bus, whose library keeps a block to the end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
 namespace Orvane {
 namespace {
 
