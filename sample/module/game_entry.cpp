@@ -31,7 +31,7 @@ private:
         co_yield UIMgr::Init(process);
 
         const Handle loading(UIMgr::GetLoading<NormaLoading>());
-        loading->Open().SetAutoClose(true).SetLoadingTips(
+        loading->SetDuration(0, 0.2f).Open().SetAutoClose(true).SetLoadingTips(
             LocalizationManager::Instance().GetText("loading"));
         // Not waited for: the device's clock serves until the server's is known.
         TimeKit::TimeManager::Instance()->Init(Core::AsyncProcess());
@@ -40,12 +40,13 @@ private:
         co_yield SensitiveWordKit::SensitiveWordManager::Instance().Init(process);
         loading->SetProgress(0.6f);
         co_yield OpenHome();
-        loading->SetProgress(1);
+        loading->UpdateProgress(0.6f, 1, 0.02f);
 
         // The rest of the launcher stays, to go on watching the network.
         SceneObject::Find("Launcher/Screen")->SetActive(false);
         Log::Info("Lantern Vale is open");
 
+        co_yield WaitUntil([loading] { return !loading->IsLoading(); });
         // It covers the home screen until the player has agreed.
         co_yield SceneObject::Find("Launcher")
             ->GetComponent<GameLauncher>()

@@ -27,6 +27,7 @@ public:
                    Application::hasFailed();
         }));
         EXPECT_TRUE(StepUntil([] { return !Shows("Loading/Normal"); }));
+        StepFrames(2);
     }
 
     static bool Shows(std::string_view path) { return SceneObject::Find(path) != nullptr; }
