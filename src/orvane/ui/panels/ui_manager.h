@@ -8,6 +8,7 @@
 #include "orvane/engine/canvas/canvas.h"
 #include "orvane/engine/canvas/canvas_scaler.h"
 #include "orvane/engine/canvas/raycast.h"
+#include "orvane/ui/guide/ui_guide.h"
 #include "orvane/ui/overlays/loading.h"
 #include "orvane/ui/overlays/masks.h"
 #include "orvane/ui/overlays/notices.h"
@@ -134,6 +135,7 @@ public:
     Handle<UIKit::UIMask> UIMask() const { return _mUIMask; }
     Handle<UILoading> MUILoading() const { return _mUILoading; }
     Handle<UIBlackMask> MUIBlackMask() const { return _mUIBlackMask; }
+    Handle<UIGuide> MUIGuide() const { return _mUIGuide; }
     Handle<TopMask> MTopMask() const { return _mTopMask; }
     Handle<UISystemNotify> MUISystemNotify() const { return _mUISystemNotify; }
     Handle<UITips> MUITips() const { return _mUITips; }
@@ -198,6 +200,7 @@ private:
     Handle<UIKit::UIMask> _mUIMask;
     Handle<UILoading> _mUILoading;
     Handle<UIBlackMask> _mUIBlackMask;
+    Handle<UIGuide> _mUIGuide;
     Handle<TopMask> _mTopMask;
     Handle<UISystemNotify> _mUISystemNotify;
     Handle<UITips> _mUITips;
@@ -214,7 +217,7 @@ private:
                     (_mBgLayer, _mPreLoadLayer, _mAnimationUnderNormalLayer, _mNormalLayer,
                      _mAnimationOnNormalLayer, _mPopUILayer, _mConstLayer, _mToastLayer,
                      _mForwardLayer, _mGuideLayer, _mUIEffectTrans, _mUIMask, _mUILoading,
-                     _mUIBlackMask, _mTopMask, _mUISystemNotify, _mUITips, _mUITimeLine, _mCanvas,
+                     _mUIBlackMask, _mUIGuide, _mTopMask, _mUISystemNotify, _mUITips, _mUITimeLine, _mCanvas,
                      _mCanvasScaler, _mGraphicRaycaster, _mEventSystem, topMenuUIName, leftMask_,
                      rightMask_, targetAspect, isPad, _mUICamera));
 };

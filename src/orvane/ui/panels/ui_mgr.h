@@ -171,6 +171,24 @@ inline Handle<CanvasScaler> MCanvasScaler() {
 inline Handle<CanvasRaycaster> MGraphicRaycaster() {
     return UIManager::Instance()->MGraphicRaycaster();
 }
+inline Handle<UIGuide> MUIGuide() {
+    return UIManager::Instance()->MUIGuide();
+}
+inline Handle<Image> MGuideMask() {
+    return MUIGuide()->mask;
+}
+inline Handle<Transform> MGuideHighLight() {
+    return MUIGuide()->highLight;
+}
+inline Handle<Transform> MGuidePanel() {
+    return MUIGuide()->panel;
+}
+inline Handle<GuideFilmTips> MGuideFilmTips() {
+    return MUIGuide()->filmTips;
+}
+inline Handle<GuideImageTips> MGuideImageTips() {
+    return MUIGuide()->imageTips;
+}
 inline Handle<TopMask> MTopMask() {
     return UIManager::Instance()->MTopMask();
 }

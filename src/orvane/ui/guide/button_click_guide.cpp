@@ -1,0 +1,112 @@
+#include "orvane/ui/guide/button_click_guide.h"
+
+#include "orvane/base/text/parse.h"
+#include "orvane/base/text/strings.h"
+#include "orvane/core/text/splite_key.h"
+#include "orvane/services/time/time_manager.h"
+#include "orvane/ui/panels/ui_mgr.h"
+#include "orvane/ui/widgets/disable_out_screen_ui.h"
+#include "orvane/ui/widgets/ov_button.h"
+
+namespace Orvane::UIKit {
+namespace {
+
+/// Just above the UI canvas, on which both masks lie.
+constexpr int liftedOrder = 1;
+constexpr float captionSeconds = 1;
+
+/// From "x_y_z". A number that is missing is zero.
+Vector3 ReadNumbers(std::string_view text) {
+    const auto pieces = Strings::Split(text, Core::SpliteKey::splite1);
+    Vector3 numbers;
+    for (int i = 0; i < 3 && i < std::ssize(pieces); ++i) {
+        numbers[i] = ParseNumber<float>(pieces[i]).value_or(0);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+Handle<Button> ButtonClickGuide::HighLightBtn() {
+    if (button_) return button_;
+    if (auto* object = SceneObject::Find(config.highLightBtnPath)) {
+        button_ = object->GetComponent<Button>();
+    }
+    return button_;
+}
+
+void ButtonClickGuide::Start() {
+    run_ = Core::CoroutineMgr::CreatCoroutine(Run());
+}
+
+Routine ButtonClickGuide::Run() {
+    // A button that is destroyed before its press, as when its panel is rebuilt, is sought again.
+    for (bool isFirst = true; !isDone(); isFirst = false) {
+        co_yield WaitUntil([] { return !UIManager::Instance()->isTranslating; });
+        co_yield WaitUntil([this] { return static_cast<bool>(HighLightBtn()); });
+        Lift();
+        PointOut();
+        if (isFirst) GuideStep::Start();
+        co_yield WaitUntil([this] { return !button_ || isDone(); });
+    }
+}
+
+void ButtonClickGuide::Lift() {
+    auto& object = button_->sceneObject();
+    ownSorting_.reset();
+    canvas_ = object.GetComponent<Canvas>();
+    if (canvas_) {
+        ownSorting_ = {canvas_->hasOwnSorting(), canvas_->sortingOrder()};
+    } else {
+        canvas_ = object.AddComponent<Canvas>();
+    }
+    canvas_->SetOwnSorting(true);
+    canvas_->SetSortingOrder(liftedOrder);
+    raycaster_ = object.AddComponent<CanvasRaycaster>();
+
+    if (auto* ovButton = dynamic_cast<OvButton*>(button_.get())) {
+        ovButton->AddOnDownListener({this, &ButtonClickGuide::OnPressHighLightBtn});
+    } else {
+        button_->onClick.Add(this, &ButtonClickGuide::OnClickHighLightBtn);
+    }
+}
+
+void ButtonClickGuide::PointOut() {
+    if (!config.effectName.empty()) {
+        effect_ = UIEffect::Allocate(config.effectName);
+        if (effect_) effect_->Play(button_->transform(), true);
+    }
+    // The pointer is lost with a button that is destroyed under it; the guide must still go on.
+    if (const auto pointer = UIRoot::MGuideImageTips()) {
+        pointer->Show(config.imageTipsType, button_->transform(),
+                      Vector2(ReadNumbers(config.imageTipsOffset)), ReadNumbers(config.imageTipsDir));
+    }
+    if (!config.filmTips.empty()) UIRoot::MGuideFilmTips()->Show(config.filmTips, captionSeconds);
+}
+
+void ButtonClickGuide::Stop() {
+    if (isDone()) return;
+    run_.Kill();
+    TimeKit::TimeManager::Instance()->SetTimeScale(1);
+    if (const auto pointer = UIRoot::MGuideImageTips()) pointer->Reset();
+    if (button_ && canvas_) Lower();
+    if (effect_) effect_->Recycle();
+    GuideStep::Stop();
+}
+
+void ButtonClickGuide::Lower() {
+    if (auto* ovButton = dynamic_cast<OvButton*>(button_.get())) {
+        ovButton->RemoveOnDownListener({this, &ButtonClickGuide::OnPressHighLightBtn});
+    } else {
+        button_->onClick.Remove(this, &ButtonClickGuide::OnClickHighLightBtn);
+    }
+
+    // At once, since the next step may lift the same button within this call.
+    DestroyImmediately(raycaster_);
+    if (!ownSorting_) return DestroyImmediately(canvas_);
+    if (const auto* culler = button_->GetComponent<DisableOutScreenUI>()) culler->Hide();
+    canvas_->SetOwnSorting(ownSorting_->isOwn);
+    canvas_->SetSortingOrder(ownSorting_->order);
+}
+
+}  // namespace Orvane::UIKit

@@ -1,0 +1,129 @@
+#include "orvane/ui/guide/guide_manager.h"
+
+#include <set>
+
+#include "orvane/base/text/strings.h"
+#include "orvane/content/assets/assets_manager.h"
+#include "orvane/content/config/kit_configs.h"
+#include "orvane/content/config/save_config.h"
+#include "orvane/core/logging/log_util.h"
+#include "orvane/core/security/file_protection_util.h"
+#include "orvane/core/text/splite_key.h"
+#include "orvane/ui/panels/ui_mgr.h"
+#include "orvane/ui/touch/touch_util.h"
+
+namespace Orvane::UIKit {
+namespace {
+
+std::shared_ptr<TextAsset> LoadText(std::string_view key) {
+    return AssetsKit::AssetsManager::Instance().LoadAssetSync<TextAsset>(key);
+}
+
+std::shared_ptr<GuideObject> LoadGuide(std::string_view key) {
+    const auto file = LoadText(key);
+    if (!file) throw MissingKeyError("There is no such file");
+    return std::make_shared<GuideObject>(
+        Core::FileProtectionUtil::DeEncrypt(Core::EncryptType::SHA256, file->text()));
+}
+
+}  // namespace
+
+Core::AsyncProcess GuideManager::Init(Core::AsyncProcess process) {
+    process.SetCompelete(false);
+    DataKit::DBManager::InitDB(Config::SaveConfig::Save_PlayerGuideData,
+                               SaveLocation::Cache);
+    isOpenGuide = true;
+    InitUnFisnishedGuides();
+    process.SetCompelete(true);
+    return process;
+}
+
+void GuideManager::InitUnFisnishedGuides() {
+    for (const auto& guide : GetGuides(GuideType::UnFinished)) {
+        guide->AddOnStartListener({this, &GuideManager::OnGuidStart})
+            .AddOnStepStartListener({this, &GuideManager::OnStepStart})
+            .AddOnStepStopListener({this, &GuideManager::OnStepStop})
+            .AddOnStopListener({this, &GuideManager::OnGuidStop});
+        guides_.Add(guide->data.id, guide);
+    }
+}
+
+std::vector<GuideManager::GuidePtr> GuideManager::GetGuides(GuideType type) const {
+    const auto list = LoadText(Config::GuideConfig::guideList);
+    if (!list) return {};
+
+    std::vector<GuidePtr> guides;
+    std::set<int> ids;
+    for (const auto& piece : Strings::Split(list->text(), Core::SpliteKey::splite2)) {
+        const auto key = Format("{0}{1}.json", Config::GuideConfig::guideFile, piece);
+        try {
+            auto guide = LoadGuide(key);
+            if (!ids.insert(guide->data.id).second) {
+                throw DuplicateKeyError(Format("The id {0} is taken", guide->data.id));
+            }
+            const auto unwanted = guide->IsFinished() ? GuideType::UnFinished : GuideType::Finished;
+            if (type != unwanted) guides.push_back(std::move(guide));
+        } catch (...) {
+            Core::LogUtil::LogErrorFormat("GuideManager", "{0} is skipped: {1}", key,
+                                          MessageOf(std::current_exception()));
+        }
+    }
+    return guides;
+}
+
+void GuideManager::StartUp() {
+    // From a copy: a guide may run to its end, and leave the table, inside Run.
+    for (const auto guides = guides_; const auto& [id, guide] : guides) {
+        if (guide->trigger) guide->trigger->Run();
+    }
+}
+
+void GuideManager::TryTiggerGuide(int id) {
+    if (const auto guide = GetGuide(id)) guide->Start();
+}
+
+GuideManager::GuidePtr GuideManager::GetGuide(int id) const {
+    const auto* guide = guides_.Find(id);
+    return guide ? *guide : nullptr;
+}
+
+void GuideManager::ShowGuideMask(float maskAlpha) {
+    const auto mask = UIRoot::MGuideMask();
+    if (mask->isLive()) return;
+    mask->SetAlpha(maskAlpha);
+    mask->sceneObject().SetActive(true);
+}
+
+void GuideManager::SetGuideMaskActive(bool value) {
+    UIRoot::MGuideMask()->sceneObject().SetActive(value);
+}
+
+void GuideManager::ClearAllGuidListener() {
+    onGuidStart.Clear();
+    onGuidStop.Clear();
+    onGuidStepStart.Clear();
+    onGuidSetpStop.Clear();
+}
+
+void GuideManager::OnGuidStart(GuideObject& guide) {
+    curGuid = guide.shared_from_this();
+    onGuidStart(guide);
+}
+
+void GuideManager::OnGuidStop(GuideObject& guide) {
+    curGuid = nullptr;
+    guides_.erase(guide.data.id);
+    onGuidStop(guide);
+}
+
+void GuideManager::OnStepStart(IGuideStep& step) {
+    TouchUtil::EnableEscape(false);
+    onGuidStepStart(step);
+}
+
+void GuideManager::OnStepStop(IGuideStep& step) {
+    TouchUtil::EnableEscape(true);
+    onGuidSetpStop(step);
+}
+
+}  // namespace Orvane::UIKit

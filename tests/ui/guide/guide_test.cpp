@@ -1,0 +1,273 @@
+#include <gmock/gmock.h>
+
+#include "orvane/base/json/json.h"
+#include "orvane/engine/input/input.h"
+#include "orvane/ui/guide/guide_manager.h"
+#include "orvane/ui/guide/guide_panel.h"
+#include "orvane/ui/guide/ui_item_locker.h"
+#include "orvane/ui/localization/localization_manager.h"
+#include "orvane/ui/panels/ui_mgr.h"
+#include "orvane/ui/touch/touch_util.h"
+
+#include "support/earlier_run.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+#include "support/pointing.h"
+#include "support/test_content.h"
+
+namespace Game {
+
+using namespace Orvane::UIKit;
+
+struct GuideWhen : GuideTrigger {
+    using GuideTrigger::GuideTrigger;
+    void Init(const std::string& args) override { IsTrigger = args == "now"; }
+    void Dispose() override {}
+};
+ORVANE_REGISTER(GuideWhen, std::string);
+
+struct OwnGuideStep : CustomGuide {
+    using CustomGuide::CustomGuide;
+    void Start() override {
+        CustomGuide::Start();
+        if (config.customArgs != "sound") throw Orvane::ArgumentError(config.customArgs);
+        Stop();
+    }
+};
+ORVANE_REGISTER(OwnGuideStep, CustomGuideConfig);
+
+}  // namespace Game
+
+namespace Orvane::UIKit {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+template <class T>
+T& The(std::string_view path) {
+    return *Handle(Handle(SceneObject::Find(path))->GetComponent<T>());
+}
+
+struct Guide : testing::Test {
+    Guide() {
+        content.AddFramework().Add("localizationConfig.json", R"({
+            "hello": {"zh": "Hello"}, "typed": {"zh": "灯😀<b>a</b><z"}})");
+        content.Add("Page.prefab", R"({"name": "Page", "rect": {},
+          "components": {"DynamicLoadObject": {}}, "children": [
+            {"name": "Plain", "rect": {"anchoredPosition": [-300, 500]},
+             "components": {"Image": {}, "Button": {}}},
+            {"name": "Quick", "rect": {"anchoredPosition": [0, 500]}, "components": {"Image": {},
+             "OvButton": {}, "Canvas": {"sortingOrder": -4}, "CanvasRaycaster": {}}},
+            {"name": "Shop", "rect": {"anchoredPosition": [300, 500]}, "components": {
+             "Image": {"color": [1, 0, 0, 0.5]}, "Button": {}, "UIItemLocker": {
+              "defaultConfig": {"defaultState": "Hide", "args": "1"}, "uIItemLockerConfigs": [
+                {"guideOper": "OnGuidStepStart", "args": "tease", "doSomething": "Show"},
+                {"guideOper": "OnGuidStepStart", "args": "tease", "doSomething": "Lock"},
+                {"guideOper": "OnGuidStop", "args": "1", "doSomething": "UnLock"}]}}}]})");
+        for (const std::string name : {"Note", "Blurred"}) {
+            content.Add(name + ".prefab", R"({"name": "Note", "rect": {}, "components": {
+              "GuidePanel": {"TitleText": "Title", "DesctibeText": "Body", "closeButton": "Ok",
+                             "isBlur": )" + Json::Dump(name == "Blurred") + R"(}}, "children": [
+                {"name": "Title", "rect": {}, "components": {"Text": {}}},
+                {"name": "Body", "rect": {}, "components": {"Text": {}}},
+                {"name": "Ok", "rect": {}, "components": {"Image": {}, "Button": {}}}]})");
+        }
+    }
+
+    void AddGuide(std::string_view file, int id, const std::string& steps,
+                  const std::string& trigger = "GuideWhen") {
+        content.Add(Format("Guide_{0}.json", file),
+                    Json::Write(GuideConfig{id, trigger, "now", 0, steps}));
+    }
+    void Play(const std::string& steps) {
+        AddGuide("1", 1, steps);
+        content.Add("GuideList.json", "1").Build();
+        Boot();
+    }
+    void Boot() {
+        TestContent::RunStartUp();
+        const auto texts = LocalizationManager::Instance().Init(Core::AsyncProcess());
+        ASSERT_TRUE(StepUntil([&] { return texts.IsDone(); }));
+        Core::LogUtil::Open();
+        guides.Init(Core::AsyncProcess());
+        guides.onGuidStart.Add([this](GuideObject&) { heard += "( "; });
+        guides.onGuidStop.Add([this](GuideObject&) { heard += ")"; });
+        guides.onGuidStepStart.Add([this](IGuideStep& step) { heard += "+" + step.name() + " "; });
+        guides.onGuidSetpStop.Add([this](IGuideStep& step) { heard += "-" + step.name() + " "; });
+        AssetsKit::AssetsManager::Instance().LoadTemplateSync<AssetsKit::DynamicLoadObject>(
+            "Page.prefab", UIRoot::MNormalTrans().get());
+        UIItemLocker::InitPanel(*UIRoot::MNormalTrans());
+        The<Button>("Plain").onClick.Add([this] { ++clicks; });
+        guides.StartUp();
+        StepFrames();
+    }
+    std::string Heard() { return std::exchange(heard, {}); }
+    bool TapReachesTheGame() {
+        const int before = clicks;
+        Tap("Plain");
+        return clicks > before;
+    }
+
+    TestContent content;
+    GuideManager& guides = GuideManager::Instance();
+    std::string heard;
+    int clicks = 0;
+};
+
+TEST_F(Guide, RunsAllSevenKindsAndStaysAwayAfterARestart) {
+    AddGuide("1", 1, R"([
+        {"type": "WaitSecond", "name": "wait", "delay": 1, "isPauseGame": true},
+        {"type": "popwin", "name": "pop", "panelName": "Note", "title": "hello"},
+        {"type": 0, "name": "click", "highLightBtnPath": "Page/Plain", "isShowMask": true,
+         "imageTipsType": "Arrow", "imageTipsOffset": "7"},
+        {"type": "3", "name": "tip", "tipsContent": "hello", "tipsDuration": 3},
+        {"type": "Talk", "name": "talk"},
+        {"type": "Custom", "name": "own", "customScript": "OwnGuideStep", "customArgs": "sound"},
+        {"type": "ReceiveEvent", "name": "event", "eventType": "Door", "eventID": "Open"}])");
+    content.Add("GuideList.json", "1").Build();
+
+    InAnEarlierRun([&] {
+        using namespace EventKit;
+        std::vector<bool> pauses;
+        EventCenter::AddListener(OvEventType::Common, OvEventID::GuidePause,
+                                 [&](bool isPaused) { pauses.push_back(isPaused); });
+        Boot();
+        EXPECT_THAT(pauses, ElementsAre(true, false));
+        EXPECT_FALSE(TapReachesTheGame());
+        EXPECT_EQ(Heard(), "( -wait +wait ");
+
+        StepFrames(60);
+        EXPECT_EQ(The<Text>("Note/Title").text(), "Hello");
+        EXPECT_FALSE(TouchUtil::isEscapeEnable());
+        Tap("Note/Ok");
+        EXPECT_EQ(Heard(), "+pop -pop +click ");
+        EXPECT_FLOAT_EQ(UIRoot::MGuideMask()->color().a, 0.78f);
+        EXPECT_EQ(The<RectTransform>("Plain/Pointer").anchoredPosition(), Vector2(7, 0));
+        Tap("Quick");
+        EXPECT_EQ(Heard(), "");
+
+        EXPECT_TRUE(TapReachesTheGame());
+        EXPECT_FALSE(TapReachesTheGame());
+        EXPECT_EQ(Heard(), "-click +tip -tip +talk ");
+        EXPECT_FALSE(UIRoot::MGuideMask()->isLive());
+        EXPECT_EQ(UIRoot::MGuideImageTips()->transform().parent(), UIRoot::MGuideRoot().get());
+        EXPECT_EQ(The<Text>("Caption/Label").text(), "Hello");
+
+
+        const auto talk = guides.curGuid->curretnStep;
+        talk->Stop();
+        talk->Stop();
+        EXPECT_EQ(Heard(), "-talk +own -own +event ");
+        IEventer* const sender = nullptr;
+        EXPECT_TRUE(EventCenter::SendEvent("Door", "Open", sender, std::string()));
+        EXPECT_EQ(Heard(), "-event )");
+        EXPECT_EQ(guides.curGuid, nullptr);
+        EXPECT_TRUE(TouchUtil::isEscapeEnable());
+        EXPECT_TRUE(TapReachesTheGame());
+    });
+
+    Boot();
+    EXPECT_EQ(Heard(), "");
+    EXPECT_TRUE(guides.IsAllGuideDone());
+    EXPECT_EQ(guides.GetGuides(GuideType::Finished).size(), 1u);
+    EXPECT_TRUE(SceneObject::Find("Shop"));
+    EXPECT_TRUE(TapReachesTheGame());
+}
+
+TEST_F(Guide, LiftsOnlyItsButtonAndLeavesItAsItWas) {
+    Play(R"([{"type": "WaitSecond", "name": "a"},
+             {"type": "ButtonClick", "name": "b", "highLightBtnPath": "Quick"},
+             {"type": "ButtonClick", "name": "c", "highLightBtnPath": "Plain"},
+             {"type": "ButtonClick", "name": "d", "highLightBtnPath": "Plain"}])");
+    EXPECT_FALSE(TapReachesTheGame());
+    EXPECT_EQ(Heard(), "( -a +b +b ");
+
+    Input::Inject::TouchDown(0, MiddleOf("Quick"));
+    StepFrames();
+    EXPECT_EQ(Heard(), "-b +c ");
+    Input::Inject::TouchUp(0, MiddleOf("Quick"));
+    StepFrames();
+    EXPECT_FALSE(The<Canvas>("Quick").hasOwnSorting());
+    EXPECT_EQ(The<Canvas>("Quick").sortingOrder(), -4);
+
+    Tap("Plain");
+    EXPECT_EQ(Heard(), "-c +d ");
+    Tap("Plain");
+    EXPECT_EQ(Heard(), "-d )");
+    EXPECT_EQ(SceneObject::Find("Plain")->components().size(), 2u);
+}
+
+TEST_F(Guide, WhatIsBrokenIsLoggedAndNeverBlocksTheGame) {
+    AddGuide("1", 1, R"([{"name": "untyped"}, {"type": 9}, {"type": "Custom", "customScript": "No"},
+        {"type": "Custom", "name": "a", "customScript": "OwnGuideStep", "customArgs": "fails"},
+        {"type": "PopWin", "name": "b", "panelName": "Absent"}])");
+    AddGuide("twin", 1, "[]");
+    AddGuide("invalid", 2, "[");
+    AddGuide("3", 3, "[]");
+    AddGuide("4", 4, R"([{"type": "Talk", "name": "c"}])", "Unknown");
+    content.Add("GuideList.json", "1|missing|twin|invalid|3|4").Build();
+    const LogCapture log;
+    Boot();
+
+    for (const auto* named : {"step 1", "step 2", "step 3", "fails", "Absent.prefab",
+                              "Guide_missing", "Guide_twin", "Guide_invalid", "Unknown"}) {
+        EXPECT_THAT(log.errors(), testing::Contains(HasSubstr(named)));
+    }
+    EXPECT_EQ(Heard(), "( -a +b -b )");
+    EXPECT_FALSE(guides.IsGuideDone(3));
+    EXPECT_TRUE(TapReachesTheGame());
+
+    guides.TryTiggerGuide(4);
+    guides.curGuid->Stop();
+    EXPECT_EQ(Heard(), "( +c -c )");
+}
+
+TEST_F(Guide, TypesWholeCharactersAndTagsAndKeepsTheBlurForTheNextPopUp) {
+    Play(R"([{"type": "PopWin", "panelName": "Blurred", "describe": "typed", "textMode": 1},
+             {"type": "PopWin", "panelName": "Blurred"}])");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 30; ++i, StepFrames()) {
+        const auto& text = The<Text>("Note/Body").text();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    EXPECT_THAT(shown, ElementsAre("", "灯", "灯😀", "灯😀<b>", "灯😀<b>a", "灯😀<b>a</b>",
+                                   "灯😀<b>a</b><", "灯😀<b>a</b><z"));
+
+    Tap("Note/Ok");
+    StepFrames(2);
+    EXPECT_EQ(UIRoot::MCanvas()->mode, CanvasMode::Camera);
+    Tap("Note/Ok");
+    EXPECT_EQ(UIRoot::MCanvas()->mode, CanvasMode::Overlay);
+    EXPECT_TRUE(guides.IsAllGuideDone());
+}
+
+TEST_F(Guide, ASecondCaptionRestartsTheTime) {
+    Play(R"([{"type": "TextTip", "tipsContent": "typed", "tipsDuration": 1, "delay": 0.5},
+             {"type": "TextTip", "tipsContent": "hello", "tipsDuration": 1}])");
+    StepFrames(80);
+    EXPECT_EQ(The<Text>("Caption/Label").text(), "Hello");
+    StepFrames(20);
+    EXPECT_FALSE(SceneObject::Find("Caption"));
+}
+
+TEST_F(Guide, ALockerFollowsItsRulesUntilItIsDestroyed) {
+    Play(R"([{"type": "Talk"}, {"type": "Talk", "name": "tease"}])");
+    EXPECT_FALSE(SceneObject::Find("Shop"));
+
+    guides.curGuid->curretnStep->Stop();
+    EXPECT_FALSE(The<Button>("Shop").interactable());
+    EXPECT_EQ(The<Image>("Shop").color(), The<UIItemLocker>("Shop").greyColor.WithAlpha(0.5f));
+
+    guides.curGuid->curretnStep->Stop();
+    EXPECT_TRUE(The<Button>("Shop").interactable());
+    EXPECT_EQ(The<Image>("Shop").color(), (Color{1, 0, 0, 0.5f}));
+
+    const auto listeners = guides.onGuidStop.size();
+    DestroyImmediately(SceneObject::Find("Shop"));
+    EXPECT_EQ(guides.onGuidStop.size(), listeners - 1);
+}
+
+}  // namespace
+}  // namespace Orvane::UIKit
