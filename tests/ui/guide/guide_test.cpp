@@ -69,7 +69,8 @@ struct Guide : testing::Test {
         for (const std::string name : {"Note", "Blurred"}) {
             content.Add(name + ".prefab", R"({"name": "Note", "rect": {}, "components": {
               "GuidePanel": {"TitleText": "Title", "DesctibeText": "Body", "closeButton": "Ok",
-                             "isBlur": )" + Json::Dump(name == "Blurred") + R"(}}, "children": [
+                             "isBlur": )" + Json::Dump(name == "Blurred") +
+                                              R"(}}, "children": [
                 {"name": "Title", "rect": {}, "components": {"Text": {}}},
                 {"name": "Body", "rect": {}, "components": {"Text": {}}},
                 {"name": "Ok", "rect": {}, "components": {"Image": {}, "Button": {}}}]})");
@@ -154,7 +155,6 @@ TEST_F(Guide, RunsAllSevenKindsAndStaysAwayAfterARestart) {
         EXPECT_FALSE(UIRoot::MGuideMask()->isLive());
         EXPECT_EQ(UIRoot::MGuideImageTips()->transform().parent(), UIRoot::MGuideRoot().get());
         EXPECT_EQ(The<Text>("Caption/Label").text(), "Hello");
-
 
         const auto talk = guides.curGuid->curretnStep;
         talk->Stop();

@@ -49,11 +49,11 @@ std::string PackAtlas(const ContentTree::Sources& files) {
 }
 
 std::string ReadAsset(const AssetFile& asset) {
-    if (!asset.path.starts_with("HotUpdate/Configs/") || !asset.path.ends_with(".json")) {
-        return Files::Read(asset.source);
-    }
-    const auto json = ContentTree::ReadJson(asset.source);
-    return asset.source.filename() == Config::GuideConfig::guideList ? json : Protect(json);
+    // Despite its name, the guide list is plain text.
+    const bool isConfig = asset.path.starts_with("HotUpdate/Configs/") &&
+                          asset.path.ends_with(".json") &&
+                          asset.source.filename() != Config::GuideConfig::guideList;
+    return isConfig ? Protect(ContentTree::ReadJson(asset.source)) : Files::Read(asset.source);
 }
 
 class Builder {

@@ -79,7 +79,8 @@ void ButtonClickGuide::PointOut() {
     // The pointer is lost with a button that is destroyed under it; the guide must still go on.
     if (const auto pointer = UIRoot::MGuideImageTips()) {
         pointer->Show(config.imageTipsType, button_->transform(),
-                      Vector2(ReadNumbers(config.imageTipsOffset)), ReadNumbers(config.imageTipsDir));
+                      Vector2(ReadNumbers(config.imageTipsOffset)),
+                      ReadNumbers(config.imageTipsDir));
     }
     if (!config.filmTips.empty()) UIRoot::MGuideFilmTips()->Show(config.filmTips, captionSeconds);
 }

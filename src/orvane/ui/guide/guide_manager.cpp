@@ -30,8 +30,7 @@ std::shared_ptr<GuideObject> LoadGuide(std::string_view key) {
 
 Core::AsyncProcess GuideManager::Init(Core::AsyncProcess process) {
     process.SetCompelete(false);
-    DataKit::DBManager::InitDB(Config::SaveConfig::Save_PlayerGuideData,
-                               SaveLocation::Cache);
+    DataKit::DBManager::InitDB(Config::SaveConfig::Save_PlayerGuideData, SaveLocation::Cache);
     isOpenGuide = true;
     InitUnFisnishedGuides();
     process.SetCompelete(true);

@@ -51,13 +51,25 @@ public:
     bool IsFinished() const;
 
     GuideObject& AddOnStartListener(const Listener& listener) { return Add(onStart_, listener); }
-    GuideObject& RemoveOnStartListener(const Listener& listener) { return Remove(onStart_, listener); }
+    GuideObject& RemoveOnStartListener(const Listener& listener) {
+        return Remove(onStart_, listener);
+    }
     GuideObject& AddOnStopListener(const Listener& listener) { return Add(onStop_, listener); }
-    GuideObject& RemoveOnStopListener(const Listener& listener) { return Remove(onStop_, listener); }
-    GuideObject& AddOnStepStartListener(const StepListener& listener) { return Add(onStepStart_, listener); }
-    GuideObject& RemoveOnStepStartListener(const StepListener& listener) { return Remove(onStepStart_, listener); }
-    GuideObject& AddOnStepStopListener(const StepListener& listener) { return Add(onStepStop_, listener); }
-    GuideObject& RemoveOnStepStopListener(const StepListener& listener) { return Remove(onStepStop_, listener); }
+    GuideObject& RemoveOnStopListener(const Listener& listener) {
+        return Remove(onStop_, listener);
+    }
+    GuideObject& AddOnStepStartListener(const StepListener& listener) {
+        return Add(onStepStart_, listener);
+    }
+    GuideObject& RemoveOnStepStartListener(const StepListener& listener) {
+        return Remove(onStepStart_, listener);
+    }
+    GuideObject& AddOnStepStopListener(const StepListener& listener) {
+        return Add(onStepStop_, listener);
+    }
+    GuideObject& RemoveOnStepStopListener(const StepListener& listener) {
+        return Remove(onStepStop_, listener);
+    }
     void ClearAllListener();
 
 private:

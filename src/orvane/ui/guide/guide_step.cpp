@@ -41,7 +41,9 @@ void GuideStepBase::Stop() {
     Core::LogUtil::LogFormat("GuideStep", "停止执行引导步骤:{0},下一步延迟：{1}", name(), delay);
     if (!guide) return;
     if (delay > 0) {
-        TimeKit::TimeTask::Allocate(delay)->AddEndListener({guide, &GuideObject::NextStep})->Start();
+        TimeKit::TimeTask::Allocate(delay)
+            ->AddEndListener({guide, &GuideObject::NextStep})
+            ->Start();
     } else {
         guide->NextStep();
     }

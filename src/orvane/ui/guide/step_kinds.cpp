@@ -13,7 +13,8 @@ void PopWinGuide::Start() {
     const auto key = config.panelName + ".prefab";
     auto& layer = *UIRoot::MGuidePanel();
     const int countBefore = layer.childCount();
-    const auto panel = AssetsKit::AssetsManager::Instance().LoadTemplateSync<GuidePanel>(key, &layer);
+    const auto panel =
+        AssetsKit::AssetsManager::Instance().LoadTemplateSync<GuidePanel>(key, &layer);
     if (panel) {
         panel->Init(*this);
         return panel->Show();

@@ -91,7 +91,8 @@ private:
     bool isDoSomething_ = false;
 
     ORVANE_DESCRIBE(UIItemLocker, (Component),
-                    (defaultConfig, uIItemLockerConfigs, lockImage, unLockColor, greyColor, button));
+                    (defaultConfig, uIItemLockerConfigs, lockImage, unLockColor, greyColor,
+                     button));
 };
 
 }  // namespace Orvane::UIKit

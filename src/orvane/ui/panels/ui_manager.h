@@ -217,9 +217,9 @@ private:
                     (_mBgLayer, _mPreLoadLayer, _mAnimationUnderNormalLayer, _mNormalLayer,
                      _mAnimationOnNormalLayer, _mPopUILayer, _mConstLayer, _mToastLayer,
                      _mForwardLayer, _mGuideLayer, _mUIEffectTrans, _mUIMask, _mUILoading,
-                     _mUIBlackMask, _mUIGuide, _mTopMask, _mUISystemNotify, _mUITips, _mUITimeLine, _mCanvas,
-                     _mCanvasScaler, _mGraphicRaycaster, _mEventSystem, topMenuUIName, leftMask_,
-                     rightMask_, targetAspect, isPad, _mUICamera));
+                     _mUIBlackMask, _mUIGuide, _mTopMask, _mUISystemNotify, _mUITips, _mUITimeLine,
+                     _mCanvas, _mCanvasScaler, _mGraphicRaycaster, _mEventSystem, topMenuUIName,
+                     leftMask_, rightMask_, targetAspect, isPad, _mUICamera));
 };
 
 }  // namespace Orvane::UIKit
