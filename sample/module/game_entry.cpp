@@ -6,6 +6,7 @@
 #include "orvane/startup/launcher/game_launcher.h"
 #include "orvane/startup/launcher/pop_user_info.h"
 #include "orvane/ui/blur/blur_ui_manager.h"
+#include "orvane/ui/guide/guide_manager.h"
 #include "orvane/ui/localization/localization_manager.h"
 #include "orvane/ui/panels/ui_mgr.h"
 #include "orvane/ui/render/render_manager.h"
@@ -39,6 +40,7 @@ private:
         loading->SetProgress(0.3f);
         co_yield SensitiveWordKit::SensitiveWordManager::Instance().Init(process);
         loading->SetProgress(0.6f);
+        co_yield GuideManager::Instance().Init(process);
         co_yield OpenHome();
         loading->UpdateProgress(0.6f, 1, 0.02f);
 
@@ -52,6 +54,7 @@ private:
             ->GetComponent<GameLauncher>()
             ->popUserInfo->Init(process);
         Core::CoroutineMgr::CreatCoroutine(FollowBackKey());
+        GuideManager::Instance().StartUp();
     }
 
     static Core::AsyncProcess SetUpRendering(Core::AsyncProcess process) {

@@ -65,13 +65,21 @@ TEST(SampleTest, TheDailyRewardIsStillClaimedAfterARestart) {
         SampleRun::Tap("Agreement/Card/Box");
         SampleRun::Tap("Agreement/Card/Yes");
         EXPECT_TRUE(SampleRun::Shows("Home/Daily/Dot"));
+
+        // The tutorial lets only the button that it points at be pressed.
+        SampleRun::Tap("Welcome/Card/Close");
+        SampleRun::Tap("Home/Bag");
+        EXPECT_TRUE(SampleRun::Shows("Home/Daily/Pointer/Arrow"));
         SampleRun::Tap("Home/Daily");
         EXPECT_EQ(SampleRun::TextOf("Home/Embers"), "Embers: 50");
+        SampleRun::Tap("Home/Bag");
+        EXPECT_FALSE(SampleRun::Shows("TopMask/Cover"));
         EXPECT_THAT(run.log.errors(), testing::IsEmpty());
     });
 
     const SampleRun run(sample);
     EXPECT_FALSE(SampleRun::Shows("Agreement/Card"));
+    EXPECT_FALSE(SampleRun::Shows("Welcome"));
     EXPECT_FALSE(SampleRun::Shows("Home/Daily/Dot"));
     SampleRun::Tap("Home/Daily");
     EXPECT_EQ(SampleRun::TextOf("Notices/Top/Red/Label"), "Come back tomorrow");
