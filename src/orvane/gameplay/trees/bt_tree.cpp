@@ -1,0 +1,202 @@
+#include "orvane/gameplay/trees/bt_tree.h"
+
+#include <algorithm>
+#include <map>
+
+#include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/content/assets/assets_manager.h"
+#include "orvane/core/logging/log_util.h"
+
+namespace Orvane::BTKit {
+namespace {
+
+using Core::LogUtil;
+
+constexpr std::string_view tag = "BTTree";
+
+using Path = std::vector<const BTNodeBase*>;
+
+void RefuseCycle(const BTGragh& graph, const Path& path, const BTNodeBase& next) {
+    std::string cycle;
+    for (auto node = std::ranges::find(path, &next); node != path.end(); ++node) {
+        cycle += Format("{0} ({1}) -> ", (*node)->name, (*node)->ID);
+    }
+    if (cycle.empty()) return;
+    throw FormatError(Format("The graph {0} has a cycle: {1}{2}", graph.name(), cycle, next.name));
+}
+
+}  // namespace
+
+struct BTTree::Nodes {
+    /// Changes when the routine is given up, which it may itself bring about by calling a node.
+    unsigned run = 0;
+    BTNodeRunTime* root = nullptr;
+    BTNodeRunTime* current = nullptr;
+    /// The root first, and every other node after its descendants.
+    OrderedMap<int, BTNodeRunTime*> byId;
+    std::vector<std::shared_ptr<BTNodeRunTime>> owned;
+    /// Where the routines began whose first steps are on the stack.
+    std::vector<const BTNodeRunTime*> starting;
+
+    explicit Nodes(const BTGragh& graph) {
+        auto& first = *graph.nodes().front();
+        root = current = &Create(first);
+        if (!first.enter().empty()) root->SetPreNode(&Create(*first.enter().front()));
+        byId.Add(root->id(), root);
+        Path path;
+        BuildBelow(*root, graph, path);
+        LinkExits();
+    }
+
+    BTNodeRunTime& Create(BTNodeBase& drawn) { return *owned.emplace_back(drawn.CreateBTNode()); }
+
+    void BuildBelow(BTNodeRunTime& parent, const BTGragh& graph, Path& path) {
+        path.push_back(&parent.nodeBase());
+        std::multimap<int, BTNodeBase*> children;  // Equal priorities stay in the graph's order.
+        for (const auto& drawn : parent.nodeBase().exit()) children.emplace(drawn->priority, &*drawn);
+        for (const auto& [priority, drawn] : children) {
+            RefuseCycle(graph, path, *drawn);
+            if (byId.contains(drawn->ID)) {
+                throw DuplicateKeyError(Format("The graph {0} reaches {1} ({2}) on two paths",
+                                               graph.name(), drawn->name, drawn->ID));
+            }
+            auto& child = Create(*drawn);
+            child.SetPreNode(&parent);
+            parent.AddNextNodes(child);
+            BuildBelow(child, graph, path);
+            byId.Add(child.id(), &child);
+        }
+        path.pop_back();
+    }
+
+    void LinkExits() {
+        for (const auto& [id, node] : byId) {
+            if (!node->nodes().empty() || node->exitID() < 0) continue;
+            if (auto* const* target = byId.Find(node->exitID())) {
+                node->AddNextNodes(**target);
+            } else {
+                LogUtil::LogErrorFormat(tag, "不存在退出key：{0}", node->exitID());
+            }
+        }
+    }
+};
+
+BTTree::BTTree(std::string btName)
+    : btTreeName_(std::move(btName)),
+      nodeGraph_(AssetsKit::AssetsManager::Instance().LoadAssetSync<BTGragh>(btTreeName_)) {
+    if (nodeGraph_ && !nodeGraph_->nodes().empty()) {
+        nodes_ = std::make_shared<Nodes>(*nodeGraph_);
+    } else {
+        LogUtil::LogErrorFormat(tag, "{0} nodeGraph is null!!!", btTreeName_);
+    }
+}
+
+void BTTree::Init(const Values& args) {
+    const auto nodes = nodes_;
+    if (!nodes) return;
+    const Handle self(this);
+    for (const auto& [id, node] : nodes->byId) {
+        node->Init(args);
+        node->btTree = self;
+    }
+}
+
+void BTTree::Start() {
+    if (!nodes_) return;
+    if (coroutineModel_.IsDone()) {
+        btState_ = BTState::Running;
+        StartRoutine();
+    } else {
+        UnPause();
+    }
+}
+
+void BTTree::Pause() {
+    if (btState_ != BTState::Running) return;
+    btState_ = BTState::Paused;
+    coroutineModel_.Pause();
+    const auto nodes = nodes_;
+    nodes->current->OnPause();
+    LogUtil::Log(tag, "暂停行为树");
+}
+
+void BTTree::UnPause() {
+    if (btState_ != BTState::Paused) return;
+    btState_ = BTState::Running;
+    coroutineModel_.Resume();
+    const auto nodes = nodes_;
+    nodes->current->OnUnPause();
+    LogUtil::Log(tag, "恢复行为树");
+}
+
+void BTTree::Stop() {
+    const auto nodes = nodes_;
+    if (!nodes) return;
+    DropRoutine();
+    btState_ = BTState::UnStart;
+    for (const auto& [id, node] : nodes->byId) node->OnEnd();
+    LogUtil::Log(tag, "停止行为树");
+}
+
+void BTTree::ForceNode(int id) {
+    if (!nodes_ || btState_ == BTState::Paused) return;
+    auto* const* node = nodes_->byId.Find(id);
+    if (!node) return LogUtil::LogErrorFormat(tag, "{0} has no node {1}", btTreeName_, id);
+
+    LogUtil::LogFormat(tag, "强制切换到节点：{0}", id);
+    nodes_->current = *node;
+    if (btState_ == BTState::Running) StartRoutine();
+}
+
+void BTTree::Dispose() {
+    const Handle self(this);
+    if (btState_ != BTState::UnStart) Stop();
+    if (!self) return;
+    // A node's OnEnd may have started the tree again.
+    DropRoutine();
+    btState_ = BTState::UnStart;
+    nodes_.reset();
+    nodeGraph_.reset();
+}
+
+Routine BTTree::RunningProcess(std::shared_ptr<Nodes> nodes, bool waitsAFrame) {
+    const auto run = nodes->run;
+    if (waitsAFrame) co_yield nextFrame;
+    for (;;) {
+        auto* node = nodes->current;
+        node->OnStart();
+        while (nodes->run == run) {
+            const auto answer = node->Update();
+            if (answer == BTNodeResult::Success || answer == BTNodeResult::Failed) break;
+            co_yield nextFrame;
+        }
+        if (nodes->run != run) co_return;
+        node->OnEnd();
+        if (nodes->run != run) co_return;
+
+        if (node->result() == BTNodeResult::Failed) {
+            node = node->preNode();
+        } else if (node->result() == BTNodeResult::Success) {
+            node = node->nextNode();
+        }
+        nodes->current = node ? node : nodes->root;
+        co_yield nextFrame;
+    }
+}
+
+void BTTree::StartRoutine() {
+    DropRoutine();
+    const auto nodes = nodes_;
+    // Nodes that force each other in a ring would otherwise never return.
+    const bool isRing = std::ranges::count(nodes->starting, nodes->current) > 0;
+    nodes->starting.push_back(nodes->current);
+    const OnScopeExit started([&nodes] { nodes->starting.pop_back(); });
+    Scheduler::Start(coroutineModel_.coroutineHandle, RunningProcess(nodes, isRing));
+}
+
+void BTTree::DropRoutine() {
+    coroutineModel_.Kill();
+    if (nodes_) ++nodes_->run;
+}
+
+}  // namespace Orvane::BTKit

@@ -1,0 +1,164 @@
+#include <map>
+
+#include "orvane/base/io/files.h"
+#include "orvane/content/assets/assets_manager.h"
+#include "orvane/core/logging/log_util.h"
+#include "orvane/engine/modules/module.h"
+#include "orvane/gameplay/trees/bt_tree.h"
+
+#include "support/expect_error.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+#include "support/test_content.h"
+
+namespace Orvane::BTKit {
+namespace {
+
+using enum BTNodeResult;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr auto guard = R"({"nodes": [
+    {"kind": "EnterNode", "exit": [1]},
+    {"kind": "SelectorNode", "exit": [3, 2]},
+    {"kind": "ConditionNode", "name": "CA", "script": "Game.Check", "exit": [4]},
+    {"kind": "ConditionNode", "name": "CB", "script": "Game.Check", "priority": 1, "exit": [5]},
+    {"kind": "ActionNode", "name": "AA", "script": "Game.Act"},
+    {"kind": "ActionNode", "name": "AB", "script": "Game.Act"}]})";
+
+constexpr auto chain = R"({"nodes": [
+    {"kind": "ActionNode", "name": "A", "script": "Game.Act", "exit": [1]},
+    {"kind": "ActionNode", "name": "B", "script": "Game.Act", "exit": [2]},
+    {"kind": "ActionNode", "name": "C", "script": "Game.Act", "exitID": 1}]})";
+
+struct Trees : testing::Test {
+    Trees() {
+        Module::Load(Files::Read(ORVANE_NODES_MODULE));
+        content.appConfig["gameAssembly"] = "Nodes";
+        content.Add("Guard.graph", guard).Add("Chain.graph", chain);
+        content.Add("Ring.graph", R"({"nodes": [{"kind": "EnterNode", "exit": [1]},
+            {"kind": "SequenceNode", "name": "X", "exit": [2]},
+            {"kind": "SequenceNode", "name": "Y", "exit": [1]}]})");
+        content.Add("Twice.graph",
+                    R"({"nodes": [{"kind": "EnterNode", "exit": [1, 1]}, {"kind": "ExitNode"}]})");
+        content.Add("Lost.graph", R"({"nodes": [{"kind": "ActionNode", "script": "Game.No"}]})");
+        content.Add("Astray.graph", R"({"nodes": [{"kind": "EnterNode", "exitID": 7}]})");
+        content.Add("Broken.graph", R"({"nodes": [{"kind": "EnterNode", "exit": [7]}]})").Start();
+        Core::LogUtil::Open();
+    }
+
+    void Make(const std::string& key) {
+        tree = std::make_unique<BTTree>(key);
+        tree->Init({Delegate<BTNodeResult(std::string, std::string)>(
+            [this](const std::string& node, const std::string& call) {
+                trace += node + call;
+                if (call == "?") duringUpdate();
+                return answers[node];
+            })});
+    }
+
+    /// The calls since the last look, up to the end of these frames.
+    std::string Calls(int frames = 0) {
+        Testing::StepFrames(frames);
+        return std::exchange(trace, {});
+    }
+
+    Testing::TestContent content;
+    Testing::LogCapture log;
+    std::unique_ptr<BTTree> tree;
+    std::map<std::string, BTNodeResult> answers;
+    Action<> duringUpdate;
+    std::string trace;
+};
+
+TEST_F(Trees, AnUrgentBranchPreEmptsTheRunningAction) {
+    Make("Guard.graph");
+    answers = {{"CA", Failed}, {"AB", Running}};
+    tree->Start();
+    EXPECT_EQ(Calls(1), "CA?CA+CB?CA?CB?CA-CB-");
+    EXPECT_EQ(Calls(1), "CB+CB?CB-");
+    EXPECT_EQ(Calls(1), "AB+AB?CA?CB?");
+    EXPECT_EQ(Calls(1), "AB?CA?CB?");
+
+    answers["CA"] = Success;
+    EXPECT_EQ(Calls(1), "AB?CA?CA+CA?CA-AB-");
+    EXPECT_EQ(Calls(1), "AA+AA?CA?AA-");
+    EXPECT_EQ(Calls(2), "CA?CA?CA-CB-");
+}
+
+TEST_F(Trees, AnExitLinkLeadsOnAndAFailureToTheParent) {
+    Make("Chain.graph");
+    tree->Start();
+    tree->Start();
+    EXPECT_EQ(Calls(2), "A+A?A-B+B?B-C+C?C-");
+    answers["B"] = Failed;
+    EXPECT_EQ(Calls(2), "B+B?B-A+A?A-");
+}
+
+TEST_F(Trees, PausingHoldsAndStoppingKeepsTheCurrentNode) {
+    Make("Chain.graph");
+    answers["B"] = Running;
+    tree->Start();
+    Calls(1);
+    tree->Pause();
+    tree->ForceNode(2);
+    EXPECT_EQ(Calls(2), "");
+    tree->UnPause();
+    tree->ForceNode(9);
+    EXPECT_THAT(log.errors(), Contains(HasSubstr("Chain.graph has no node 9")));
+    EXPECT_EQ(Calls(1), "B?");
+    tree->Stop();
+    EXPECT_EQ(Calls(2), "A-C-B-");
+    tree->Start();
+    EXPECT_EQ(Calls(), "B+B?");
+}
+
+TEST_F(Trees, ANodeMayEndOrRedirectItsTreeFromItsUpdate) {
+    const std::pair<Action<>, std::string> cases[] = {
+        {[&] { tree->Stop(); }, "A+A?A-C-B-"},
+        {[&] { tree->Dispose(); }, "A+A?A-C-B-"},
+        {[&] { tree.reset(); }, "A+A?"},
+        {[&] { tree->ForceNode(0); }, "A+A?A+A?A+A?A+A?A+A?"}};
+    for (const auto& [call, expected] : cases) {
+        Make("Chain.graph");
+        duringUpdate = call;
+        tree->Start();
+        EXPECT_EQ(Calls(2), expected);
+    }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(Trees, DisposingLeavesAnotherHoldersReference) {
+    AssetsKit::AssetsManager::Instance().LoadAssetSync<BTGragh>("Chain.graph", false);
+    BTTree("Chain.graph").Dispose();
+    EXPECT_EQ(Testing::HeldReferences(), 1);
+}
+
+TEST_F(Trees, FaultyGraphsAreNamed) {
+    EXPECT_ERROR(Make("Ring.graph"), FormatError, "Ring has a cycle: X (1) -> Y (2) -> X");
+    EXPECT_ERROR(Make("Twice.graph"), DuplicateKeyError, "two paths");
+    EXPECT_ERROR(Make("Lost.graph"), MissingKeyError, "Game.No");
+    Make("Astray.graph");
+    EXPECT_THAT(log.errors(), Contains(HasSubstr("不存在退出key：7")));
+    Make("Broken.graph");
+    EXPECT_THAT(log.errors(), Contains(HasSubstr("Broken.graph nodeGraph is null!!!")));
+    tree->Start();
+    EXPECT_EQ(tree->btState(), BTState::UnStart);
+}
+
+TEST(Graph, EditsKeepTheNodesNumberedInOrder) {
+    BTGragh graph;
+    auto& root = graph.AddNode(TypeOf<EnterNode>());
+    auto& action = graph.AddNode(TypeOf<ActionNode>());
+    action.script = "Game.Act";
+    root.Connect(action);
+    auto& copy = graph.CopyNode(action);
+    EXPECT_EQ(copy.ID, 2);
+    graph.RemoveNode(action);
+    EXPECT_EQ(copy.ID, 1);
+    EXPECT_EQ(dynamic_cast<ActionNode&>(copy).script, "Game.Act");
+    EXPECT_TRUE(root.exit().empty());
+}
+
+}  // namespace
+}  // namespace Orvane::BTKit
