@@ -113,7 +113,11 @@ TEST_F(Actions, SomeNodesNeverFinish) {
     ActionExecuter::QueueNode()->SetFinish(Note('q')).Run();
     ActionExecuter::ParallelNode()->SetFinish(Note('p')).Run();
     ActionExecuter::TimeLineNode()->SetFinish(Note('t')).Run();
-    ActionExecuter::SingleNode()->Append({action, Do('b')}).SetFinish(Note('s')).SetRepeat(-2).Run();
+    ActionExecuter::SingleNode()
+        ->Append({action, Do('b')})
+        .SetFinish(Note('s'))
+        .SetRepeat(-2)
+        .Run();
     StepFrames(3);
     EXPECT_EQ(trace, "qa");
     EXPECT_FALSE(action->Disposed());

@@ -91,7 +91,8 @@ void AttributeSet::Compute(const IOperableAttribute& left, const IOperableAttrib
                                            &IAttributeValue::Multiply, &IAttributeValue::Divide};
     if (const auto index = static_cast<std::size_t>(operatorType); index < operations.size()) {
         for (auto& [name, value] : attributeValues_) {
-            value = (left.GetAttributeValue(name).*operations[index])(right.GetAttributeValue(name));
+            value =
+                (left.GetAttributeValue(name).*operations[index])(right.GetAttributeValue(name));
         }
     }
     WriteProperties();
@@ -110,7 +111,8 @@ void AttributeSet::SetToShare(AttributeChangeType changeType, const Value& basic
     if (!property) return;
     const auto base = property->get(basic.address);
     if (!base.Is<int>() && !base.Is<float>()) return;
-    SetValue(target, AmountAs(*base.type(), Signed(changeType, share) * Detail::Widen<float>(base)));
+    SetValue(target,
+             AmountAs(*base.type(), Signed(changeType, share) * Detail::Widen<float>(base)));
 }
 
 void AttributeSet::SetToAmount(AttributeChangeType changeType, const std::string& name,

@@ -14,14 +14,15 @@ namespace Detail {
 /// Calls `visit` with the number that a value holds. Raises a CastError when it holds none.
 void VisitNumber(const Value& value, auto visit) {
     bool isNumber = false;
-    boost::mp11::mp_for_each<boost::mp11::mp_list<
-        int, float, double, std::int64_t, std::int16_t, std::uint16_t, std::uint8_t, std::int8_t,
-        std::uint32_t, std::uint64_t, char, char16_t>>([&]<class N>(N) {
-        if (const auto* number = value.TryAs<N>()) {
-            isNumber = true;
-            visit(*number);
-        }
-    });
+    boost::mp11::mp_for_each<boost::mp11::mp_list<int, float, double, std::int64_t, std::int16_t,
+                                                  std::uint16_t, std::uint8_t, std::int8_t,
+                                                  std::uint32_t, std::uint64_t, char, char16_t>>(
+        [&]<class N>(N) {
+            if (const auto* number = value.TryAs<N>()) {
+                isNumber = true;
+                visit(*number);
+            }
+        });
     if (!isNumber) throw CastError(Format("\"{0}\" is no plain number", value.ToString()));
 }
 

@@ -8,7 +8,8 @@
 namespace Orvane::AttributeKit {
 
 /// An exact decimal number: a 96-bit whole number with up to 28 of its digits after the point.
-/// Results are rounded to that, halves to the even neighbour; one too large raises an OverflowError.
+/// Results are rounded to that, halves to the even neighbour; one too large raises an
+/// OverflowError.
 class Decimal {
 public:
     Decimal() = default;

@@ -84,7 +84,8 @@ private:
 };
 
 /// Adds arithmetic, key by key, into a new set of the class R. Each key of R must be in both sides.
-/// With a null operand the result is this set itself, or null when that is no R; so sets are shared.
+/// With a null operand the result is this set itself, or null when that is no R; so sets are
+/// shared.
 template <class T>
 class BaseChangableAttribute : public ChangableAttribute<T>,
                                public IOperableAttribute,

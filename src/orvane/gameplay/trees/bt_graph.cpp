@@ -25,9 +25,9 @@ struct GraphData {
 };
 
 const TypeInfo& KindNamed(const std::string& kind) {
-    for (const auto* type : {&TypeOf<EnterNode>(), &TypeOf<ExitNode>(), &TypeOf<SelectorNode>(),
-                             &TypeOf<SequenceNode>(), &TypeOf<ActionNode>(),
-                             &TypeOf<ConditionNode>()}) {
+    for (const auto* type :
+         {&TypeOf<EnterNode>(), &TypeOf<ExitNode>(), &TypeOf<SelectorNode>(),
+          &TypeOf<SequenceNode>(), &TypeOf<ActionNode>(), &TypeOf<ConditionNode>()}) {
         if (type->name == kind) return *type;
     }
     throw FormatError(Format("\"{0}\" is no kind of node", kind));

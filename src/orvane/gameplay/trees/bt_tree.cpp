@@ -53,7 +53,8 @@ struct BTTree::Nodes {
     void BuildBelow(BTNodeRunTime& parent, const BTGragh& graph, Path& path) {
         path.push_back(&parent.nodeBase());
         std::multimap<int, BTNodeBase*> children;  // Equal priorities stay in the graph's order.
-        for (const auto& drawn : parent.nodeBase().exit()) children.emplace(drawn->priority, &*drawn);
+        for (const auto& drawn : parent.nodeBase().exit())
+            children.emplace(drawn->priority, &*drawn);
         for (const auto& [priority, drawn] : children) {
             RefuseCycle(graph, path, *drawn);
             if (byId.contains(drawn->ID)) {

@@ -58,7 +58,8 @@ private:
     std::string btTreeName_;
     std::string btKey_;
     std::shared_ptr<BTGragh> nodeGraph_;
-    /// Null without a graph. Whoever calls into a node holds a copy, in case that disposes the tree.
+    /// Null without a graph. Whoever calls into a node holds a copy, in case that disposes the
+    /// tree.
     std::shared_ptr<Nodes> nodes_;
     BTState btState_ = BTState::UnStart;
     Core::CoroutineModel coroutineModel_;
