@@ -4,6 +4,7 @@
 #include "orvane/engine/input/input.h"
 #include "orvane/engine/scene/scene_object.h"
 #include "orvane/platform/player/player.h"
+#include "orvane/ui/panels/ui_mgr.h"
 
 #include "support/earlier_run.h"
 #include "support/frames.h"
@@ -84,6 +85,40 @@ TEST(SampleTest, TheDailyRewardIsStillClaimedAfterARestart) {
     SampleRun::Tap("Home/Daily");
     EXPECT_EQ(SampleRun::TextOf("Notices/Top/Red/Label"), "Come back tomorrow");
     EXPECT_EQ(SampleRun::TextOf("Home/Embers"), "Embers: 50");
+}
+
+TEST(SampleTest, PlaysThroughTheTutorialToTheArenaWhereWallsStopAndTheGuardCatches) {
+    StagedSample sample;
+    HttpServer server;
+    server.ServeFolder(sample.serverFolder());
+    sample.Publish(server.port());
+    const SampleRun run(sample);
+    for (const auto* path : {"Agreement/Card/Box", "Agreement/Card/Yes", "Welcome/Card/Close",
+                             "Home/Daily", "Home/Bag", "Bag/Back", "Home/Arena"}) {
+        ASSERT_TRUE(StepUntil([&] { return SampleRun::Shows(path); })) << path;
+        StepFrames(30);
+        SampleRun::Tap(path);
+    }
+    ASSERT_TRUE(StepUntil([] { return SampleRun::Shows("Hero"); }));
+    const auto& hero = SampleRun::Shown("Hero").transform();
+    const auto walk = [](char key, int frames) {
+        Input::Inject::KeyDown(Key{key});
+        StepFrames(frames);
+        Input::Inject::KeyUp(Key{key});
+    };
+
+    walk('d', 120);
+    EXPECT_NEAR(hero.position().x, 4.55, 0.05);
+    walk(' ', 15);
+    EXPECT_GT(hero.position().y, 1.5);
+    walk('w', 75);
+    EXPECT_TRUE(StepUntil([] { return SampleRun::TextOf("Arena/Hearts") == "Hearts: 2"; }));
+    EXPECT_TRUE(StepUntil([&] { return hero.position().z < -5; }));
+
+    EXPECT_TRUE(UIKit::UIMgr::TryBackUI());
+    EXPECT_TRUE(StepUntil([] { return !SampleRun::Shows("Hero"); }));
+    EXPECT_TRUE(SampleRun::Shows("Home/Arena"));
+    EXPECT_THAT(run.log.errors(), testing::IsEmpty());
 }
 
 }  // namespace

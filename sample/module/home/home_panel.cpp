@@ -26,6 +26,7 @@ public:
         ScreenView::OnInit(info);
         OnClick("Daily", {this, &HomePanelView::ClaimDaily});
         OnClick("Bag", [] { UIManager::Instance()->OpenUI("Bag"); });
+        OnClick("Arena", [] { UIManager::Instance()->OpenUI("Arena"); });
         OnClick("Letters", &ReadLetters);
         OnClick("Settings", [] { UIManager::Instance()->OpenUI("Settings"); });
         OnClick("Lamp",
