@@ -47,6 +47,7 @@ T Widen(const Value& value) {
         // A character counts by its code, whatever the sign of `char`.
         using From = std::conditional_t<std::same_as<N, char>, unsigned char, N>;
         if constexpr (Widens<From, T>()) {
+            // NOLINTNEXTLINE(bugprone-signed-char-misuse): an int8_t keeps its sign.
             widened = static_cast<T>(static_cast<From>(number));
         } else {
             throw CastError(
