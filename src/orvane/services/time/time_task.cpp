@@ -11,6 +11,9 @@
 namespace Orvane::TimeKit {
 namespace {
 
+/// How many tasks ahead a pass asks for memory, which is what it would otherwise wait for.
+constexpr std::size_t lookAhead = 16;
+
 struct Registry {
     /// A task that leaves only forgets its place, which is then a gap. So leaving takes no search,
     /// and the task lives to the end of the pass that is calling it.
@@ -137,6 +140,11 @@ void TimeTask::Update() {
     auto& registry = Immortal<Registry>();
     if (std::exchange(registry.isPassRunning, true)) return;
     for (std::size_t i = 0, count = registry.timeTasks.size(); i < count; ++i) {
+        if (i + lookAhead < count) {
+            const auto& coming = *registry.timeTasks[i + lookAhead];
+            __builtin_prefetch(&coming.place_);
+            __builtin_prefetch(&coming.onUpdate);
+        }
         auto& task = *registry.timeTasks[i];
         try {
             if (task.place_ == i) task.Advance();
