@@ -28,6 +28,7 @@ struct Registry {
 
 TimeTask::Ptr TimeTask::Allocate(float time, int repeatCount, bool isNetTime) {
     Ptr task(new TimeTask);
+    task->self_ = task;
     task->currentTime_ = task->targetTime_ = std::max(time, 0.0f);
     task->repeatCount_ = repeatCount;
     task->isNetTime_ = isNetTime;
@@ -42,21 +43,21 @@ TimeTask::Ptr TimeTask::Allocate(float interval, float duration, bool isNetTime)
 
 TimeTask::Ptr TimeTask::SetIgnoreTimeScale(bool isIgnoreTimeScale) {
     isIgnoreTimeScale_ = isIgnoreTimeScale;
-    return shared_from_this();
+    return Self();
 }
 
 TimeTask::Ptr TimeTask::SetFocusReset(bool isFocusReset) {
     isFocusReset_ = isFocusReset;
-    return shared_from_this();
+    return Self();
 }
 
 TimeTask::Ptr TimeTask::SetKey(std::string key) {
     key_ = std::move(key);
-    return shared_from_this();
+    return Self();
 }
 
 TimeTask::Ptr TimeTask::Start() {
-    auto self = shared_from_this();
+    auto self = Self();
     // Without the manager nothing would advance the task, so a start always makes it.
     const auto manager = TimeManager::Instance();
     if (isNetTime_ && !manager->isGetNetTime()) {
@@ -85,14 +86,14 @@ void TimeTask::Reset() {
 }
 
 void TimeTask::Restart() {
-    const auto self = shared_from_this();
+    const auto self = Self();
     Reset();
     SetActive(true);
     onRestart();
 }
 
 void TimeTask::Stop() {
-    const auto self = shared_from_this();
+    const auto self = Self();
     ++stopCount_;
     if (isNetTime_) std::erase(Immortal<Registry>().waitNetTimeTasks, self);
     SetActive(false);
@@ -114,9 +115,9 @@ void TimeTask::SetActive(bool isActive) {
         ++registry.gaps;
         return;
     }
-    auto self = shared_from_this();
+    auto self = Self();
     if (!registry.isPassRunning && registry.gaps > registry.timeTasks.size() / 2) CloseGaps();
-    place_ = registry.timeTasks.size();
+    place_ = static_cast<std::uint32_t>(registry.timeTasks.size());
     registry.timeTasks.push_back(std::move(self));
 }
 
@@ -139,15 +140,17 @@ void TimeTask::CloseGaps() {
 void TimeTask::Update() {
     auto& registry = Immortal<Registry>();
     if (std::exchange(registry.isPassRunning, true)) return;
+    // A time-scale change by a listener counts from the next frame, as for every other reader.
+    const float scaled = Clock::deltaTime();
+    const float unscaled = Clock::unscaledDeltaTime();
     for (std::size_t i = 0, count = registry.timeTasks.size(); i < count; ++i) {
         if (i + lookAhead < count) {
             const auto& coming = *registry.timeTasks[i + lookAhead];
-            __builtin_prefetch(&coming.place_);
-            __builtin_prefetch(&coming.onUpdate);
+            __builtin_prefetch(&coming);
         }
         auto& task = *registry.timeTasks[i];
         try {
-            if (task.place_ == i) task.Advance();
+            if (task.place_ == i) task.Advance(task.isIgnoreTimeScale_ ? unscaled : scaled);
         } catch (...) {
             Log::Escaped(task.key_.empty() ? "A timer" : "The timer " + task.key_);
         }
@@ -156,8 +159,7 @@ void TimeTask::Update() {
     if (registry.gaps > 0) CloseGaps();
 }
 
-[[gnu::always_inline]] inline void TimeTask::Advance() {
-    const float dt = isIgnoreTimeScale_ ? Clock::unscaledDeltaTime() : Clock::deltaTime();
+[[gnu::always_inline]] inline void TimeTask::Advance(float dt) {
     currentTime_ = std::max(0.0f, currentTime_ - dt);
     curInterval_ -= dt;
     if (curInterval_ <= 0) {

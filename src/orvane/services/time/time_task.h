@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace Orvane::TimeKit {
 ///
 /// A task of one period ends with onComplete, onInterval, onAllCountComplete, onReset and onStop.
 /// Main thread only.
-class TimeTask : public std::enable_shared_from_this<TimeTask> {
+class alignas(64) TimeTask {
 public:
     using Ptr = std::shared_ptr<TimeTask>;
 
@@ -83,32 +84,38 @@ public:
     static void OnApplicationFocus(bool focus);
 
 private:
-    static constexpr std::size_t nowhere = -1;
+    static constexpr std::uint32_t nowhere = (1u << 31) - 1;
 
     TimeTask() = default;
 
+    Ptr Self() const { return Ptr(self_); }
     Ptr Add(auto& event, const auto& listener) {
         event.Add(listener);
-        return shared_from_this();
+        return Self();
     }
-    void Advance();
+    void Advance(float dt);
     void EndPeriod();
     void OnFocus(float addSeconds);
     static void CloseGaps();
 
-    // What every advance reads comes first.
-    std::size_t place_ = nowhere;
+    // What every advance reads fills the first cache line, which is all that a pass over many
+    // running tasks has to wait for.
+    std::uint32_t place_ : 31 = nowhere;
+    std::uint32_t isIgnoreTimeScale_ : 1 = false;
     float currentTime_ = 0;
     float curInterval_ = 0;
     float interval_ = 0;
-    bool isIgnoreTimeScale_ = false;
-    Delegate<bool()> stopCondition_;
 
 public:
     /// Without an interval, at every advance; also at the end of each period.
     Event<> onInterval;
     /// After each advance that leaves time.
     Event<TimeTask&> onUpdate;
+
+private:
+    Delegate<bool()> stopCondition_;
+
+public:
     Event<> onStart;
     Event<> onRestart;
     Event<> onReset;
@@ -127,6 +134,8 @@ private:
     bool isNetTime_ = false;
     bool isFocusReset_ = false;
     std::string key_;
+    /// Set by Allocate; what the chained setters hand back.
+    std::weak_ptr<TimeTask> self_;
 };
 
 }  // namespace Orvane::TimeKit
