@@ -79,6 +79,8 @@ TEST_F(Zips, AFileThatFailsInsideAFolderFailsTheArchive) {
     EXPECT_THAT(listener.heard,
                 ElementsAre("assets/a.txt", "assets/sub/b.txt", "assets/sub/", "failed"));
     EXPECT_FALSE(Zip({folder / "missing"}, archive));
+    listener.refused = "missing";
+    EXPECT_FALSE(Zip({folder / "missing"}, archive, "", &listener));
 }
 
 TEST_F(Zips, ExtractionStaysInsideAndNeverMakesOrFollowsALink) {

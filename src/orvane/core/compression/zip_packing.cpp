@@ -19,6 +19,9 @@ bool Pack(const std::vector<std::string>& paths, const std::string& outputPathNa
           const std::string& password, ZipCallback* callback) try {
     ZipWriter archive(outputPathName, password);
     for (const auto& path : paths) {
+        // Checked here, before a callback could skip what is not there.
+        if (!fs::is_directory(path) && !fs::is_regular_file(path))
+            throw IoError(path + " is neither a file nor a folder");
         const auto pack = fs::is_directory(path) ? ZipDirectory : ZipFile;
         if (!pack(path, "", archive, callback)) return false;
     }
