@@ -7,10 +7,12 @@
 #include "orvane/content/assets/assets_manager.h"
 #include "orvane/content/config/app_config.h"
 #include "orvane/content/config/kit_configs.h"
+#include "orvane/content/package/bundle_stream.h"
 #include "orvane/content/version/version_manager.h"
 #include "orvane/content/web/web_request_util.h"
 #include "orvane/core/security/file_protection_util.h"
 #include "orvane/engine/host/application.h"
+#include "orvane/engine/host/settings.h"
 
 #include "support/frames.h"
 #include "support/http_server.h"
@@ -187,6 +189,18 @@ TEST_F(Updating, TheVersionCheckCountsWhatItCannotReadAsNotFetched) {
         EXPECT_EQ(versions.localVersion, "v1.0.0");
         EXPECT_NE(Files::Read(localFile), file);
     }
+}
+
+TEST(BundleStream, UnscramblesExactlyTheBytesOfAShortRead) {
+    Settings::Current().bundleKey = 0x5A;
+    const TempFolder folder;
+    const auto path = folder.Write("a.bundle", std::string{'\x5A' ^ 'o', '\x5A' ^ 'k', '\x5A'});
+    BundleStream stream(path);
+    std::string buffer(8, '-');
+    EXPECT_EQ(stream.Read(buffer, 2, 6), 3);
+    EXPECT_EQ(buffer, std::string("--ok\0---", 8));
+    EXPECT_EQ(stream.Read(buffer, 0, 4), 0);
+    EXPECT_EQ(buffer, std::string("--ok\0---", 8));
 }
 
 TEST(WebRequestUtil, GivesTheBodyOnlyOfASuccess) {

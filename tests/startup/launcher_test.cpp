@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "orvane/base/io/files.h"
+#include "orvane/content/config/app_config.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/assets/app_resources.h"
 #include "orvane/engine/host/application.h"
@@ -141,10 +142,15 @@ TEST_F(LauncherTest, OnlyAGoodAnswerForcesAnUpdate) {
 
 TEST_F(LauncherTest, ThePromptLeadsToTheStoreEvenWithoutATableOfTexts) {
     Settings::Current().storeUrl = "https://store.test/app";
+    content.appConfig["playMode"] = AssetsKit::AppPlayMode::Online;
+    content.Add("motto.txt", std::string(100'000, 'm'));
+    server.ServeFolder(content.build.serverFolder);
     Answer(R"({"code":200,"data":{"forceUpdate":1,"remark":"This version has gone out."}})");
     RunToTheEnd();
     EXPECT_EQ(panel->versionUpdateContent->text(), "This version has gone out.");
     EXPECT_EQ(panel->textInfo->text(), "");
+    EXPECT_EQ(panel->progress->text(), "100%");
+    EXPECT_FLOAT_EQ(panel->paceRect->size().x, panel->paceBgRect->size().x);
     EXPECT_THAT(Holding(plugin.calls, "loading").back(), HasSubstr("loading_1_6"));
     Press(*panel->gotoAppBtn);
     EXPECT_THAT(plugin.calls.back(), HasSubstr("https://store.test/app"));
@@ -173,6 +179,7 @@ TEST_F(LauncherTest, ThePanelCutsThePercentageAndFallsBackToTheDevicesLanguage) 
 
     Press(*launcher->ageBtn);
     EXPECT_TRUE(launcher->ageObj->isActive());
+    EXPECT_TRUE(launcher->ageAudio->isPlaying());
     screen.Capture("launcher-age");
     Press(*launcher->ageCloseBtn);
     EXPECT_FALSE(launcher->ageObj->isActive());
