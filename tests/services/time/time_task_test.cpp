@@ -45,6 +45,14 @@ TEST(TimeTask, RepeatsOncePerPeriodWithoutBeingHeldAndCanStopItself) {
     StepFrames(6, 1);
     EXPECT_EQ(calls, "a b a b a A b b ");
     EXPECT_EQ(TimeTask::GetTimeTaskByKey(""), nullptr);
+
+    const auto stopping = TimeTask::Allocate(1)->Start();
+    stopping->onStop.Add([&] {
+        calls += "stopped ";
+        stopping->Stop();
+    });
+    stopping->Stop();
+    EXPECT_THAT(calls, testing::EndsWith("b b stopped "));
 }
 
 TEST(TimeTask, APassSkipsWhatLeftAndDefersWhatJoined) {

@@ -98,7 +98,8 @@ void TimeTask::Stop() {
     if (isNetTime_) std::erase(Immortal<Registry>().waitNetTimeTasks, self);
     SetActive(false);
     Reset();
-    onStop();
+    // Taken out first, so that a listener that stops the task again does not recurse.
+    std::exchange(onStop, {})();
     onStart = onRestart = onPause = onComplete = onAllCountComplete = onStop = onInterval = {};
     onUpdate.Clear();
 }
