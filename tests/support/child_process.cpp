@@ -37,10 +37,34 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::WaitFor(std::string_view text) {
-    while (output_.find(text) == output_.npos) {
-        if (!ReadMore()) return false;
+    return WaitForOneOf({text}) == 0;
+}
+
+int ChildProcess::WaitForOneOf(std::initializer_list<std::string_view> texts) {
+    do {
+        auto first = output_.npos;
+        int found = -1;
+        for (int index = 0; const auto text : texts) {
+            if (const auto at = output_.find(text); at < first) {
+                first = at;
+                found = index;
+            }
+            ++index;
+        }
+        if (found >= 0) return found;
+    } while (ReadMore());
+    return -1;
+}
+
+void ChildProcess::ReadFor(std::chrono::microseconds length) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + length;
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+        if (!ReadMore(std::chrono::duration_cast<std::chrono::microseconds>(end - now)) &&
+            Clock::now() < end) {
+            return;
+        }
     }
-    return true;
 }
 
 int ChildProcess::Wait() {
@@ -57,10 +81,12 @@ int ChildProcess::Stop(int signal) {
     return Wait();
 }
 
-bool ChildProcess::ReadMore() {
-    constexpr int minute = 60'000;
+bool ChildProcess::ReadMore(std::chrono::microseconds timeout) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
+    const timespec wait{.tv_sec = seconds.count(),
+                        .tv_nsec = std::chrono::nanoseconds(timeout - seconds).count()};
     pollfd readable{.fd = pipe_, .events = POLLIN};
-    if (poll(&readable, 1, minute) != 1) return false;
+    if (ppoll(&readable, 1, &wait, nullptr) != 1) return false;
     std::array<char, 4096> block{};
     const auto count = read(pipe_, block.data(), block.size());
     if (count > 0) output_.append(block.data(), count);

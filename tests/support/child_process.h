@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <csignal>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,10 @@ public:
 
     /// Reads until the output holds `text`. False when it ended, or was silent for a minute.
     [[nodiscard]] bool WaitFor(std::string_view text);
+    /// The same for whichever of `texts` comes first, by its place in the list; -1 for none.
+    int WaitForOneOf(std::initializer_list<std::string_view> texts);
+    /// Reads what comes for that long, or until the program ends.
+    void ReadFor(std::chrono::microseconds length);
     /// Reads to the end and gives the exit status; -1 for a program that a signal ended.
     int Wait();
     /// Sends the signal first.
@@ -29,7 +35,8 @@ public:
     const std::string& output() const { return output_; }
 
 private:
-    bool ReadMore();
+    /// False at the end, or when nothing came in `timeout`.
+    bool ReadMore(std::chrono::microseconds timeout = std::chrono::minutes(1));
 
     pid_t process_ = -1;
     int pipe_ = -1;

@@ -36,10 +36,11 @@ void StagedSample::Publish(int port, const Words& options) {
     }
 }
 
-ChildProcess StagedSample::Play(const Words& options, const std::string& network) const {
-    return ChildProcess(Joined({InBuild("bin/orvane-player"), "--app", appFolder(), "--data",
-                                dataFolder(), "--headless", "--log", "--network", network},
-                               options));
+StagedSample::Words StagedSample::PlayCommand(const Words& options,
+                                              const std::string& network) const {
+    return Joined({InBuild("bin/orvane-player"), "--app", appFolder(), "--data", dataFolder(),
+                   "--headless", "--log", "--network", network},
+                  options);
 }
 
 }  // namespace Orvane::Testing

@@ -24,7 +24,11 @@ public:
     void Publish(int port, const Words& options = {});
 
     /// Starts the real player: headless, with its log on, and with a network unless told otherwise.
-    ChildProcess Play(const Words& options = {}, const std::string& network = "lan") const;
+    ChildProcess Play(const Words& options = {}, const std::string& network = "lan") const {
+        return ChildProcess(PlayCommand(options, network));
+    }
+    /// The command line that Play runs, for a caller that puts something before it.
+    Words PlayCommand(const Words& options = {}, const std::string& network = "lan") const;
 
     /// There from the start, so that a server can be given it before the port is known.
     std::string serverFolder() const { return folder_ / "stage/server"; }
