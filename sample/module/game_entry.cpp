@@ -1,4 +1,6 @@
+#include "orvane/core/device/device_info.h"
 #include "orvane/core/routines/coroutine_mgr.h"
+#include "orvane/engine/canvas/canvas_scaler.h"
 #include "orvane/engine/input/input.h"
 #include "orvane/engine/modules/module.h"
 #include "orvane/services/time/time_manager.h"
@@ -63,7 +65,17 @@ private:
         auto& camera = SceneObject::Create("MainCamera");
         camera.AddComponent<Camera>().layers = Layers::MaskOf(Layers::standard);
         camera.AddComponent<RenderKit::MainStackCamera>();
+        FitCanvases();
         return BlurUIManager::Instance()->Init(process);
+    }
+
+    /// The screens are drawn for a tall phone. A wider window shows their whole height, and more
+    /// of the sky at the sides; a taller one their whole width.
+    static void FitCanvases() {
+        constexpr float tallest = 1080.0f / 1920;
+        const float heightWeight = DeviceInfo::AspectRatio() > tallest ? 1 : 0;
+        UIMgr::SetMatchOnWidthOrHeight(heightWeight);
+        BlurUIManager::Instance()->GetComponent<CanvasScaler>()->heightWeight = heightWeight;
     }
 
     static Core::AsyncProcess OpenHome() {

@@ -3,7 +3,9 @@
 #include "orvane/engine/canvas/text.h"
 #include "orvane/engine/input/input.h"
 #include "orvane/engine/scene/scene_object.h"
+#include "orvane/engine/text/markup.h"
 #include "orvane/platform/player/player.h"
+#include "orvane/ui/localization/localization_manager.h"
 #include "orvane/ui/panels/ui_mgr.h"
 
 #include "support/earlier_run.h"
@@ -18,9 +20,10 @@ namespace {
 /// One run of the installed sample in this process, played with a finger.
 class SampleRun {
 public:
-    explicit SampleRun(const StagedSample& sample)
+    explicit SampleRun(const StagedSample& sample, PixelSize size = {540, 960})
         : player({.appFolder = sample.appFolder(),
                   .dataFolder = sample.dataFolder(),
+                  .size = size,
                   .isHeadless = true,
                   .network = Reachability::Lan}) {
         EXPECT_TRUE(StepUntil([&] {
@@ -54,6 +57,67 @@ public:
     LogCapture log;
     Player player;
 };
+
+/// What is wrong with the shown labels under `root`: a character without a glyph, or lines that
+/// reach out of their box.
+std::vector<std::string> FaultsOfLabels(std::string_view root) {
+    std::vector<std::string> faults;
+    std::vector<StyledCharacter> characters;
+    for (const auto* text : SampleRun::Shown(root).GetComponentsInChildren<Text>()) {
+        const auto path = text->transform().path();
+        ReadMarkup(text->text(), text->readsTags(), text->fontSize(), characters);
+        for (const auto& character : characters) {
+            if (!character.isMarkup && character.code > U' ' &&
+                text->font()->GlyphOf(character.code).index == 0) {
+                faults.push_back(Format("{0} has no glyph for U+{1:X4}", path,
+                                        static_cast<std::uint32_t>(character.code)));
+            }
+        }
+        // A unit of slack, for the rounding of the pen.
+        const auto room = text->rectTransform().size() + 1.0f;
+        const auto size = text->layout().size();
+        if (size.x > room.x || size.y > room.y) {
+            faults.push_back(Format("{0} needs {1}x{2} and has {3}x{4}: {5}", path, size.x, size.y,
+                                    room.x - 1, room.y - 1, text->text()));
+        }
+    }
+    return faults;
+}
+
+TEST(SampleTest, EveryLanguageFitsTheAgreementHomeAndSettingsAtATallAndAWideWindow) {
+    for (const auto& size : {PixelSize{720, 1280}, PixelSize{1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        StagedSample sample;
+        InAnEarlierRun([&] {
+            HttpServer server;
+            server.ServeFolder(sample.serverFolder());
+            sample.Publish(server.port());
+            const SampleRun run(sample, size);
+            const auto expectFit = [](std::string_view root) {
+                ASSERT_TRUE(StepUntil([&] { return SampleRun::Shows(root); })) << root;
+                StepFrames(30);
+                for (const auto& known : EnumeratorsOf<LanguageType>()) {
+                    UIKit::LocalizationManager::Instance().SwitchLanguage(
+                        static_cast<LanguageType>(known.value));
+                    StepFrames(2);
+                    EXPECT_THAT(FaultsOfLabels(root), testing::IsEmpty()) << known.name;
+                }
+            };
+            expectFit("Agreement/Card");
+            SampleRun::Tap("Agreement/Card/Box");
+            SampleRun::Tap("Agreement/Card/Yes");
+            expectFit("Welcome/Card");
+            SampleRun::Tap("Welcome/Card/Close");
+            SampleRun::Tap("Home/Daily");
+            SampleRun::Tap("Home/Bag");
+            SampleRun::Tap("Bag/Back");
+            expectFit("Home");
+            SampleRun::Tap("Home/Settings");
+            expectFit("Settings");
+            EXPECT_THAT(run.log.errors(), testing::IsEmpty());
+        });
+    }
+}
 
 TEST(SampleTest, TheDailyRewardIsStillClaimedAfterARestart) {
     StagedSample sample;

@@ -36,7 +36,8 @@ TEST(DebugManager, OpensItsPopUpOnceAtATimeAndShowsTheLog) {
     EXPECT_EQ(PopPanel::pops().size(), 2);
 
     Core::LogUtil::LogError("Shop", "<b>sold out</b>");
-    Tap({50, 960 - 70});
+    // The Log button, in the bottom left corner.
+    Tap({50, 32});
     const auto lines = SceneObject::Find("LogConsole")->GetComponentsInChildren<Text>();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_THAT(lines.back()->text(), testing::EndsWith("<b>sold out</b>"));

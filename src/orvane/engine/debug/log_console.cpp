@@ -3,6 +3,7 @@
 #include "orvane/engine/assets/app_resources.h"
 #include "orvane/engine/canvas/text.h"
 #include "orvane/engine/debug/immediate.h"
+#include "orvane/engine/host/screen.h"
 #include "orvane/engine/templates/object_template.h"
 
 namespace Orvane {
@@ -43,7 +44,9 @@ void LogConsole::OnCreated() {
 
 void LogConsole::OnFrame() {
     auto& view = sheet_->sceneObject();
-    if (Immediate::Button({10, 50, 80, 44}, "Log", 24)) view.SetActive(!view.isActive());
+    // In the bottom left corner, where screens keep the fewest controls.
+    const float top = Screen::size().y - 54;
+    if (Immediate::Button({10, top, 80, 44}, "Log", 24)) view.SetActive(!view.isActive());
     if (view.isActive()) ShowNewLines();
 }
 
