@@ -53,6 +53,7 @@ struct Trees : testing::Test {
             [this](const std::string& node, const std::string& call) {
                 trace += node + call;
                 if (call == "?") duringUpdate();
+                if (call == "-") duringEnd();
                 return answers[node];
             })});
     }
@@ -68,6 +69,7 @@ struct Trees : testing::Test {
     std::unique_ptr<BTTree> tree;
     std::map<std::string, BTNodeResult> answers;
     Action<> duringUpdate;
+    Action<> duringEnd;
     std::string trace;
 };
 
@@ -124,6 +126,20 @@ TEST_F(Trees, ANodeMayEndOrRedirectItsTreeFromItsUpdate) {
         duringUpdate = call;
         tree->Start();
         EXPECT_EQ(Calls(2), expected);
+    }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(Trees, ANodeMayStopItsTreeFromItsEnd) {
+    const std::pair<Action<>, std::string> cases[] = {{[&] { tree->Stop(); }, "A+A?A-A-C-B-"},
+                                                      {[&] { tree->Dispose(); }, "A+A?A-A-C-B-"}};
+    for (const auto& [call, expected] : cases) {
+        Make("Chain.graph");
+        answers["A"] = Success;
+        duringEnd = call;
+        tree->Start();
+        EXPECT_EQ(Calls(2), expected);
+        duringEnd = {};
     }
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }

@@ -63,6 +63,21 @@ TEST(Tween, EndsWithoutCompletingWhenKilledDestroyedOrFailing) {
     EXPECT_THAT(log.errors(), testing::ElementsAre("A tween: snapped"));
 }
 
+TEST(Tween, CompletesOnceWhenItsOwnListenerKillsItCompleted) {
+    std::string calls;
+    Tween tween;
+    // The condition still holds in the update of the jump to the end.
+    tween = Tween::Start(1, [](float) {})
+                .OnUpdate([&] {
+                    calls += "u";
+                    if (tween.progress() >= 0.5f) tween.Kill(true);
+                })
+                .OnComplete([&] { calls += "C"; });
+    StepFrames(4, 0.25f);
+    EXPECT_EQ(calls, "uuuC");
+    EXPECT_FALSE(tween);
+}
+
 TEST(Tween, FollowsAPathAtAnEvenPace) {
     auto& ball = SceneObject::Create("Ball").transform();
     Tweens::MoveAlong(ball, {{0, 0, 0}, {1, 0, 0}, {1, 3, 0}}, 1).SetEase(Ease::Linear);

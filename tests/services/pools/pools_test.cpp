@@ -22,6 +22,12 @@ struct Arrow : RecyclableComponent<Arrow> {
 };
 ORVANE_REGISTER(Arrow);
 
+/// Goes back to its pool whenever it is switched off, as games often do.
+struct Homing : Component {
+    void OnDisabled() override { GetComponent<Arrow>()->Recycle(); }
+};
+ORVANE_REGISTER(Homing);
+
 struct Wind : Core::SceneSingleton<Wind> {
     int speed = 0;
     ORVANE_DESCRIBE(Wind, (Component), (speed));
@@ -31,6 +37,7 @@ ORVANE_REGISTER(Wind);
 struct Pools : testing::Test {
     Pools() {
         content.Add("Arrow.prefab", R"({"components": {"Arrow": {}}})").Add("Bare.prefab", "{}");
+        content.Add("Homing.prefab", R"({"components": {"Arrow": {}, "Homing": {}}})");
         content
             .Add("Wind.prefab",
                  R"({"components": {"DynamicLoadObject": {}, "Wind": {"speed": 7}}})")
@@ -65,6 +72,15 @@ TEST_F(Pools, ParkUpToTheirMaximumAndHandTheSameObjectOutAgain) {
     EXPECT_TRUE(first);
     StepFrames();
     EXPECT_EQ(HeldReferences(), 0);
+}
+
+TEST_F(Pools, AnItemThatItsOwnHookReleasesAgainIsParkedOnce) {
+    const auto pool = PoolMgr::GetPool<Arrow>(PoolType::Res, "Homing.prefab");
+    auto* arrow = pool->Get();
+    arrow->SetRecycleMode(RecycleMode::Recycle);
+    arrow->Recycle();
+    EXPECT_EQ(pool->inacitveCount(), 1);
+    EXPECT_NE(pool->Get(), pool->Get());
 }
 
 TEST_F(Pools, AnAsynchronousOneServesReleasedItemsAndReportsAFailedMaking) {

@@ -55,6 +55,18 @@ TEST(TimeTask, RepeatsOncePerPeriodWithoutBeingHeldAndCanStopItself) {
     EXPECT_THAT(calls, testing::EndsWith("b b stopped "));
 }
 
+TEST(TimeTask, AnEndListenerMayStartItAgain) {
+    const auto task = TimeTask::Allocate(1)->AddAllCountEndListener(Note("all"));
+    task->AddEndListener([&] {
+        calls += "end ";
+        if (Clock::frame() < 3) task->Restart();
+    });
+    task->Start();
+    StepFrames(5, 1);
+    EXPECT_EQ(calls, "end end end all ");
+    EXPECT_FALSE(task->isActive());
+}
+
 TEST(TimeTask, APassSkipsWhatLeftAndDefersWhatJoined) {
     const LogCapture log;
     TimeTask::Allocate(0)

@@ -90,6 +90,23 @@ TEST_F(Overlays, ACustomTransitionEndsEarlyOnUnscaledTime) {
     EXPECT_EQ(closedAt, 3);
 }
 
+TEST_F(Overlays, EveryCloseCallbackIsCalledOnceAlsoAfterTheEndAndWhenDestroyedOnTheWay) {
+    int calledBack = 0;
+    const auto closed = ui->Pop(PopPanel::Create("Quick"), PopType::Now);
+    closed->Close([&] { closed->Close([&] { ++calledBack; }); });
+    StepFrames(5, 0.125f);
+    EXPECT_EQ(calledBack, 1);
+
+    ui->PopQueue({PopPanel::Create("Quick"), OfferOf(4)});
+    StepFrames(3);
+    const auto doomed = PopPanel::pops().front();
+    doomed->Close([&] { ++calledBack; });
+    StepFrames();
+    DestroyImmediately(&doomed->sceneObject());
+    EXPECT_EQ(calledBack, 2);
+    EXPECT_EQ(opened, "99994");
+}
+
 TEST_F(Overlays, ALoadingScreenStopsAtItsMaximumAndOffersItsButtonEachTime) {
     auto& loading = *UIMgr::GetLoading<NormaLoading>();
     int completions = 0;

@@ -28,7 +28,9 @@ struct Tween::State {
     }
 
     void Complete() {
+        isCompleting = true;
         MoveTo(1);
+        isCompleting = false;
         if (!isAlive()) return;
         isPlaying = false;
         const auto listeners = onComplete;
@@ -73,6 +75,8 @@ struct Tween::State {
     bool isUnscaled = false;
     bool killsItself = true;
     bool hasStarted = false;
+    /// While the last step's listeners run, before the completion's.
+    bool isCompleting = false;
 };
 
 namespace {
@@ -202,6 +206,9 @@ void Tween::Restart() const {
 void Tween::Kill(bool complete) const {
     Change([=](State& state) {
         if (complete && state.progress < 1) state.Complete();
+        // Asked by a listener of the last step: the completion that is running tells its own
+        // listeners first, and then ends the tween.
+        if (complete && state.isCompleting) return void(state.killsItself = true);
         state.Kill();
     });
 }

@@ -37,6 +37,8 @@ struct BTTree::Nodes {
     std::vector<std::shared_ptr<BTNodeRunTime>> owned;
     /// Where the routines began whose first steps are on the stack.
     std::vector<const BTNodeRunTime*> starting;
+    /// While a stop ends the nodes, any of which may stop the tree again.
+    bool isStopping = false;
 
     explicit Nodes(const BTGragh& graph) {
         auto& first = *graph.nodes().front();
@@ -132,9 +134,11 @@ void BTTree::UnPause() {
 
 void BTTree::Stop() {
     const auto nodes = nodes_;
-    if (!nodes) return;
+    if (!nodes || nodes->isStopping) return;
     DropRoutine();
     btState_ = BTState::UnStart;
+    nodes->isStopping = true;
+    const OnScopeExit stopped([&nodes] { nodes->isStopping = false; });
     for (const auto& [id, node] : nodes->byId) node->OnEnd();
     LogUtil::Log(tag, "停止行为树");
 }

@@ -41,7 +41,8 @@ public:
     void Start();
     void Pause();
     void UnPause();
-    /// Ends every node. The current one stays current.
+    /// Ends every node, once, also when a node stops the tree from its OnEnd. The current one stays
+    /// current.
     void Stop();
     /// Goes on at that node at once, without ending the current one. Ignored while paused.
     void ForceNode(int id);

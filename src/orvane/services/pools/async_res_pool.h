@@ -104,9 +104,8 @@ public:
     }
 
     void Release(T& item) {
-        store_->ExpectNotParked(item);
-        onRelease_(item);
-        if (!store_->Park(item)) onDestroy_(item);
+        const auto store = store_;
+        store->Release(item, [&] { onRelease_(item); }, [&] { onDestroy_(item); });
     }
 
     void Clear() {

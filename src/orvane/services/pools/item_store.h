@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/engine/scene/scene_object.h"
 
 namespace Orvane::Pool {
@@ -40,6 +42,17 @@ public:
     void ExpectNotParked(const Component& item) const;
     /// False when the store is full; the item then no longer counts.
     bool Park(Component& item);
+    /// Parks the item once `ready` has readied it, or else hands it to `destroy`. Raises as
+    /// ExpectNotParked. The item's own hooks may release it again meanwhile, which does nothing, so
+    /// that it is parked once.
+    void Release(Component& item, const auto& ready, const auto& destroy) {
+        ExpectNotParked(item);
+        if (std::ranges::count(releasing_, &item) > 0) return;
+        releasing_.push_back(&item);
+        const OnScopeExit released([this, &item] { std::erase(releasing_, &item); });
+        ready();
+        if (!Park(item)) destroy();
+    }
     /// The parked items that still live. The count starts from 0 again.
     std::vector<Component*> TakeAll();
 
@@ -53,6 +66,8 @@ private:
 
     PoolConfig config_;
     std::vector<Handle<Component>> parked_;
+    /// Those whose release is under way.
+    std::vector<const Component*> releasing_;
     int totalCount_ = 0;
 };
 

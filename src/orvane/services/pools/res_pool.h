@@ -52,10 +52,14 @@ public:
     /// Parks the item, or destroys it when the pool is full. With the check on, raises an
     /// InvalidOperationError for one that is already parked.
     void Release(T& item) {
-        store_->ExpectNotParked(item);
-        OnReleasePoolItem(item);
-        MoveToHolder(item);
-        if (!store_->Park(item)) OnDestoryPoolItem(item);
+        const auto store = store_;
+        store->Release(
+            item,
+            [&] {
+                OnReleasePoolItem(item);
+                MoveToHolder(item);
+            },
+            [&] { OnDestoryPoolItem(item); });
     }
 
     void Clear() override {

@@ -181,6 +181,7 @@ void TimeTask::EndPeriod() {
     if (stopCount_ != stopsBefore) return;  // A listener stopped it, so it must not repeat.
 
     if (repeatCount_ == -1 || (repeatCount_ > 1 && currentCount_ < repeatCount_)) return Restart();
+    if (isActive()) return;  // A listener started it again, which stopping would undo.
     onAllCountComplete();
     Stop();
 }

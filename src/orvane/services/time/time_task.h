@@ -14,7 +14,8 @@ namespace Orvane::TimeKit {
 ///
 ///     TimeTask::Allocate(2)->AddEndListener({this, &Door::Close})->Start();
 ///
-/// A task of one period ends with onComplete, onInterval, onAllCountComplete, onReset and onStop.
+/// A task of one period ends with onComplete, onInterval, onAllCountComplete, onReset and onStop,
+/// unless a listener of the first two starts it again.
 /// Main thread only.
 class alignas(64) TimeTask {
 public:

@@ -88,6 +88,7 @@ void PopPanel::Open() {
 }
 
 void PopPanel::Close(Action<> callBack) {
+    if (isClosed_) return callBack();
     whenClosed_.Add(callBack);
     if (std::exchange(isClosing_, true)) return;
     Log::Guarded("Closing the pop-up " + PopPanelInfo.name, [this] { OnClose(); });
@@ -105,6 +106,7 @@ void PopPanel::Play(bool isShow, Action<> whenComplete) {
 }
 
 void PopPanel::EndClosing() {
+    isClosed_ = true;
     std::erase(Immortal<PopUps>().open, this);
     Log::Guarded("Closing the pop-up " + PopPanelInfo.name, [this] { OnCloseComplete(); });
     CloseSelf();
@@ -124,6 +126,11 @@ void PopPanel::CloseSelf() {
 
 void PopPanel::OnDestroyed() {
     std::erase(Immortal<PopUps>().open, this);
+    // Destroyed in the middle of its closing: whoever waits for the end still hears of it.
+    if (isClosing_ && !std::exchange(isClosed_, true)) {
+        if (PopPanelInfo.isPopQueue) PopNext();
+        whenClosed_();
+    }
     RecyclableComponent::OnDestroyed();
 }
 

@@ -65,7 +65,8 @@ public:
 
     void Init(UIKit::PopPanelInfo info) override;
     void Open() override;
-    /// While it is already closing, only the callback is added.
+    /// While it is already closing, only the callback is added; once it has closed, the callback
+    /// runs at once.
     void Close(Action<> callBack = {}) override;
 
     void OnOpen(const Values& args) override {}
@@ -92,6 +93,7 @@ private:
     Event<> whenClosed_;
     bool isOpen_ = false;
     bool isClosing_ = false;
+    bool isClosed_ = false;
 
     ORVANE_DESCRIBE(PopPanel, (Recyclable), (UILucenyType));
 };
