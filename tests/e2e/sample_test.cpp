@@ -7,6 +7,7 @@
 #include "orvane/platform/player/player.h"
 #include "orvane/ui/localization/localization_manager.h"
 #include "orvane/ui/panels/ui_mgr.h"
+#include "orvane/ui/widgets/ov_button.h"
 
 #include "support/earlier_run.h"
 #include "support/frames.h"
@@ -84,6 +85,14 @@ std::vector<std::string> FaultsOfLabels(std::string_view root) {
     return faults;
 }
 
+/// Whether the rectangles of two shown objects share more than an edge.
+bool Overlap(std::string_view a, std::string_view b) {
+    const auto one = SampleRun::Shown(a).rectTransform().worldCorners();
+    const auto other = SampleRun::Shown(b).rectTransform().worldCorners();
+    return one[0].x < other[2].x && other[0].x < one[2].x && one[0].y < other[2].y &&
+           other[0].y < one[2].y;
+}
+
 TEST(SampleTest, EveryLanguageFitsTheAgreementHomeAndSettingsAtATallAndAWideWindow) {
     for (const auto& size : {PixelSize{720, 1280}, PixelSize{1280, 720}}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
@@ -108,12 +117,37 @@ TEST(SampleTest, EveryLanguageFitsTheAgreementHomeAndSettingsAtATallAndAWideWind
             SampleRun::Tap("Agreement/Card/Yes");
             expectFit("Welcome/Card");
             SampleRun::Tap("Welcome/Card/Close");
+            for (const auto* part : {"Home/Arena", "Home/Title", "Home/Embers", "Home/Lamp",
+                                     "Home/Card", "Home/Daily"}) {
+                EXPECT_FALSE(Overlap("Caption", part)) << part;
+            }
             SampleRun::Tap("Home/Daily");
             SampleRun::Tap("Home/Bag");
             SampleRun::Tap("Bag/Back");
             expectFit("Home");
             SampleRun::Tap("Home/Settings");
             expectFit("Settings");
+
+            // The open menu lies on its panel, which goes once a language is chosen.
+            SampleRun::Tap("Settings/Language/Menu/MenuEntry");
+            EXPECT_TRUE(SampleRun::Shows("Settings/Language/Menu/Backdrop"));
+            const auto entries = SampleRun::Shown("Settings/Language/Menu")
+                                     .GetComponentsInChildren<UIKit::OvButton>();
+            ASSERT_EQ(entries.size(), 7u);
+            for (std::size_t i = 2; i < entries.size(); ++i) {
+                const auto above =
+                    entries[i - 1]->sceneObject().rectTransform().worldCorners()[0].y;
+                EXPECT_NEAR(entries[i]->sceneObject().rectTransform().worldCorners()[2].y, above,
+                            0.5)
+                    << i;
+            }
+            const Vector2 english(entries[2]->transform().position());
+            Input::Inject::TouchDown(0, english);
+            StepFrames();
+            Input::Inject::TouchUp(0, english);
+            StepFrames(30);
+            EXPECT_FALSE(SampleRun::Shows("Settings/Language/Menu/Backdrop"));
+            EXPECT_EQ(entries[0]->GetLabel(), "English");
             EXPECT_THAT(run.log.errors(), testing::IsEmpty());
         });
     }

@@ -1,4 +1,5 @@
 #include "orvane/content/config/app_config.h"
+#include "orvane/engine/canvas/image.h"
 #include "orvane/engine/controls/input_field.h"
 #include "orvane/engine/controls/toggle.h"
 #include "orvane/engine/host/settings.h"
@@ -50,18 +51,42 @@ public:
     }
 
 private:
+    /// The closed menu is a button. Open, its entries are rows on one panel, with no gaps for the
+    /// rows underneath to show or take taps through, and the language in use stands out.
     void BindLanguage() {
         // In the order of LanguageType, and never translated: a player must find their own.
         static constexpr std::array names{"简体中文", "English", "日本語",
                                           "한국어",   "Español", "繁體中文"};
         auto& menu = languages_.emplace(Part<Orvane::Transform>("Language/Menu"),
-                                        DropMenuType::Down, 4.0f, "MenuEntry.prefab");
-        for (std::size_t i = 0; i < names.size(); ++i) menu.buttons()[i]->SetLabel(names[i]);
-        menu.defaultButton()->SetLabel(names[static_cast<std::size_t>(Options::language())]);
-        menu.AddClickListener([](LanguageType language) {
-            Feedback::PlayClick();
-            Options::UseLanguage(language);
-        });
+                                        DropMenuType::Down, 0.0f, "MenuEntry.prefab");
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto& entry = *menu.buttons()[i];
+            entry.SetLabel(names[i]);
+            entry.GetComponent<Image>()->SetAlpha(0);
+        }
+        backdrop_ = Part<Image>("Language/Menu/Backdrop").sceneObject();
+        menu.defaultButton()->AddOnClickListener(
+            {this, [this](const PointerEventData&) { backdrop_->SetActive(true); }});
+        menu.AddClickListener({this, &SettingsPanelView::ChooseLanguage});
+        MarkLanguage(Options::language());
+    }
+
+    void ChooseLanguage(LanguageType language) {
+        backdrop_->SetActive(false);
+        MarkLanguage(language);
+        Feedback::PlayClick();
+        Options::UseLanguage(language);
+    }
+
+    void MarkLanguage(LanguageType language) const {
+        static const auto inUse = Color::FromHex("#FFB547").value();
+        static const auto other = Color::FromHex("#F4F1E8").value();
+        const auto& entries = languages_->buttons();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            entries[i]->label->SetColor(i == static_cast<std::size_t>(language) ? inUse : other);
+        }
+        languages_->defaultButton()->SetLabel(
+            entries[static_cast<std::size_t>(language)]->GetLabel());
     }
 
     /// The template's SensitiveWord has masked the text by the time the editing ends.
@@ -88,6 +113,7 @@ private:
     }
 
     std::optional<DropMenu<LanguageType>> languages_;
+    Handle<SceneObject> backdrop_;
 };
 
 ORVANE_REGISTER(SettingsPanel, std::string);

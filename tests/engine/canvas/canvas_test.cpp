@@ -113,11 +113,17 @@ TEST_F(Canvases, EveryCharacterOwnsFourVertices) {
     EXPECT_THAT(label.quads()[5].position - label.quads()[7].position, IsNear(Vector3(20, 20, 0)));
 }
 
-TEST_F(Canvases, LinesBreakBetweenWordsAndWideCharacters) {
+TEST_F(Canvases, LinesBreakBetweenWordsAndChineseOrJapaneseCharacters) {
     auto& label = Add<Text>(canvas);
     label.SetFontSize(20);
     const std::pair<const char*, std::size_t> secondLines[] = {
-        {"one another", 4}, {"一二三四五六", 5}, {"一二三四五。", 4}, {"a\nb", 2}};
+        {"one another", 4},
+        {"一二三四五六", 5},
+        {"一二三四五。", 4},
+        {"a\nb", 2},
+        // Korean breaks at its spaces, and between syllables only in a word wider than the line.
+        {"가나 다라마", 3},
+        {"가나다라마바", 5}};
     for (const auto& [text, first] : secondLines) {
         label.SetText(text);
         ASSERT_EQ(label.layout().lines().size(), 2u) << text;
