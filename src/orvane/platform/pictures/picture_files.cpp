@@ -42,7 +42,10 @@ Surface Load(std::string_view bytes) {
 Picture Decode(std::string_view bytes) {
     StartCodecs();
     auto surface = Load(bytes);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Pictures are large: a conversion is a second copy, so it is made only where it changes bytes.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!surface) throw FormatError(Format("the picture is damaged: {0}", SDL_GetError()));
     if (surface->w < 1 || surface->h < 1) throw FormatError("the picture has no size");
 
