@@ -1,6 +1,7 @@
 // The panel "Jar": its looks are the template "Jar.prefab", and the four classes below are found
 // by its name. The view sends a command, the controller answers it, and the model keeps the count
 // and tells the view.
+#include "orvane/base/errors.h"
 #include "orvane/engine/canvas/text.h"
 #include "orvane/engine/controls/control.h"
 #include "orvane/engine/host/log.h"
@@ -64,7 +65,10 @@ protected:
     }
 
 private:
-    JarParts& parts() const { return *GetViewComponent<JarParts>(); }
+    JarParts& parts() const {
+        if (auto* parts = GetViewComponent<JarParts>()) return *parts;
+        throw MissingKeyError(assetName() + " lacks its JarParts");
+    }
 };
 
 ORVANE_REGISTER(JarParts);
