@@ -1,8 +1,4 @@
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  message(FATAL_ERROR
-    "GCC below 13 destroys a capturing lambda twice when it is a temporary inside co_await or "
-    "co_yield, and nothing warns. Use Clang 19: cmake --preset dev")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Compiler.cmake)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
