@@ -130,7 +130,6 @@ private:
     }
 
     static void SelectFor(SceneObject* object, const PointerEventData& data);
-    friend void Pointers::Select(SceneObject* object);
 
     PointerEventData data_;
     Handle<Graphic> graphic_;
@@ -173,14 +172,6 @@ void Dispatch() {
     (Input::touches(), Engine::AddSystem(FrameStage::Events, "Pointers", Dispatch), true);
 
 }  // namespace
-
-SceneObject* selected() {
-    return Immortal<State>().selected.get();
-}
-
-void Select(SceneObject* object) {
-    Pointer::SelectFor(object, {});
-}
 
 }  // namespace Orvane::Pointers
 
