@@ -58,9 +58,7 @@ public:
         MoveTo(touch.id, touch.position);
         if (touch.phase == TouchPhase::Began) return Press();
         Drag();
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            Release(touch.phase == TouchPhase::Ended);
-        }
+        if (touch.isOver()) Release(touch.phase == TouchPhase::Ended);
     }
 
     void MoveTo(int id, Vector2 position) {
@@ -157,8 +155,7 @@ void Dispatch() {
     for (const auto& touch : Input::touches()) {
         isMouseDown |= touch.id == Touch::mouseId;
         pointers[touch.id].Follow(touch);
-        const bool isOver = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        if (isOver && touch.id != Touch::mouseId) pointers.erase(touch.id);
+        if (touch.isOver() && touch.id != Touch::mouseId) pointers.erase(touch.id);
     }
     if (!Input::hasMouse()) return;
     auto& mouse = pointers[Touch::mouseId];
