@@ -20,10 +20,6 @@ void SetWorldPose(Transform& transform, Vector3 position, Quaternion rotation, f
 
 ORVANE_REGISTER(Canvas);
 
-void Canvas::UpdateAll() {
-    CanvasUpdater::Get().Update();
-}
-
 Canvas& Canvas::root() {
     const auto* parent = transform().parent();
     auto* outer = parent ? parent->GetComponentInParents<Canvas>() : nullptr;

@@ -27,9 +27,6 @@ ORVANE_DESCRIBE_ENUM(CanvasMode, Overlay, Camera, World)
 /// Unless it stands in the world, it sets its own transform to cover the screen.
 class Canvas : public CanvasElement {
 public:
-    /// Brings every canvas up to date now, as each frame does before it is drawn.
-    static void UpdateAll();
-
     /// Itself, unless there is a canvas above it.
     Canvas& root();
 
@@ -40,8 +37,6 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-    /// Pixels per canvas unit.
-    float scaleFactor() { return root().scaleFactor_; }
     /// What screen points are converted through; null for an overlay.
     Camera* camera();
     /// Null stands for the overlay.
@@ -75,6 +70,7 @@ private:
     Handle<Camera> camera_;
     bool hasOwnSorting_ = false;
     int sortingOrder_ = 0;
+    /// Of a root: pixels per canvas unit.
     float scaleFactor_ = 1;
     /// The scale and the size that its graphics were last aligned to.
     Vector3 grid_;

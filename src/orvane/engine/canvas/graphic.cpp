@@ -1,6 +1,5 @@
 #include "orvane/engine/canvas/graphic.h"
 
-#include "orvane/base/lifetime/immortal.h"
 #include "orvane/engine/canvas/canvas_group.h"
 #include "orvane/engine/canvas/canvas_updater.h"
 #include "orvane/engine/canvas/raycast.h"
@@ -16,10 +15,6 @@ bool IsInvisible(std::span<const Vertex, 4> quad) {
 }
 
 }  // namespace
-
-Event<Graphic&>& Graphic::onPreferredSizeChanged() {
-    return Immortal<Event<Graphic&>>();
-}
 
 void Graphic::SetColor(Color color) {
     if (std::exchange(color_, color) != color) InvalidateQuads();
@@ -51,15 +46,13 @@ void Graphic::BuildQuads(Quads& quads) {
 
 void Graphic::InvalidateContent() {
     InvalidateQuads();
-    if (isLive()) onPreferredSizeChanged()(*this);
 }
 
 void Graphic::OnEnabled() {
     CanvasElement::OnEnabled();
     if (!transform().asRect()) throw CastError("a graphic needs a rectangle transform");
     // Its quads outlast hiding. A change of size is the only one that it misses meanwhile.
-    if (builtRect_ != rectTransform().rect()) return InvalidateContent();
-    onPreferredSizeChanged()(*this);
+    if (builtRect_ != rectTransform().rect()) InvalidateContent();
 }
 
 void Graphic::OnDisabled() {

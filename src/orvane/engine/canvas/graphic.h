@@ -13,9 +13,6 @@ class RectClip;
 /// are built again only after a change, and at most once a frame.
 class Graphic : public CanvasElement {
 public:
-    /// Raised, for whoever arranges rectangles, when a live graphic's preferred size may differ.
-    static Event<Graphic&>& onPreferredSizeChanged();
-
     Color color() const { return color_; }
     void SetColor(Color color);
     void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }

@@ -10,7 +10,6 @@ struct State {
     int height = 960;
     std::optional<Rect> safeArea;
     std::optional<ScreenOrientation> orientation;
-    Event<> onChanged;
 };
 
 }  // namespace
@@ -42,11 +41,6 @@ void Resize(int width, int height, std::optional<Rect> safeArea,
     state.height = height;
     state.safeArea = safeArea;
     state.orientation = orientation;
-    state.onChanged();
-}
-
-Event<>& onChanged() {
-    return Immortal<State>().onChanged;
 }
 
 }  // namespace Orvane::Screen

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "orvane/base/lifetime/event.h"
 #include "orvane/base/math/rect.h"
 
 namespace Orvane {
@@ -25,9 +24,6 @@ ScreenOrientation orientation();
 /// For the host. Left out, the safe area is the whole screen and the orientation follows its shape.
 void Resize(int width, int height, std::optional<Rect> safeArea = {},
             std::optional<ScreenOrientation> orientation = {});
-
-/// Raised by Resize.
-Event<>& onChanged();
 
 }  // namespace Screen
 }  // namespace Orvane

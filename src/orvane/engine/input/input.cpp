@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "orvane/base/lifetime/immortal.h"
@@ -13,10 +14,6 @@ namespace {
 
 using KeySet = std::bitset<static_cast<std::size_t>(Key::End) + 1>;
 
-bool IsOver(const Touch& touch) {
-    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-}
-
 struct State {
     State() {
         // At the Events stage the host has polled its window, and this comes before its readers.
@@ -24,7 +21,7 @@ struct State {
     }
 
     void BeginFrame() {
-        std::erase_if(touches, IsOver);
+        std::erase_if(touches, std::mem_fn(&Touch::isOver));
         for (auto& touch : touches) touch = {touch.id, TouchPhase::Stationary, touch.position};
         mouseDelta = wheel = {};
         pressed = released = {};
@@ -41,7 +38,7 @@ struct State {
     /// False when the touch has begun or ended in this frame, so that the change must wait.
     bool Change(int id, TouchPhase phase, Vector2 position) {
         auto* touch = Find(id);
-        if (touch && (touch->phase == TouchPhase::Began || IsOver(*touch))) return false;
+        if (touch && (touch->phase == TouchPhase::Began || touch->isOver())) return false;
         if (!touch && phase == TouchPhase::Began) touches.push_back({id, phase, position});
         if (touch) {
             const auto delta = touch->delta + position - touch->position;
@@ -190,7 +187,7 @@ void Inject::Text(std::string text) {
 void Inject::CancelAll() {
     Queue([](State& now) {
         for (auto& touch : now.touches) {
-            if (!IsOver(touch)) touch.phase = TouchPhase::Canceled;
+            if (!touch.isOver()) touch.phase = TouchPhase::Canceled;
         }
         now.released |= std::exchange(now.held, {});
     });

@@ -19,6 +19,9 @@ struct Touch {
     Vector2 position;
     /// Since the frame before.
     Vector2 delta;
+
+    /// Ended or canceled: this is its last frame.
+    bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
 /// Letters and digits are their lower-case characters: `Key{'w'}`.

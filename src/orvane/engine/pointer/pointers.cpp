@@ -58,9 +58,7 @@ public:
         MoveTo(touch.id, touch.position);
         if (touch.phase == TouchPhase::Began) return Press();
         Drag();
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            Release(touch.phase == TouchPhase::Ended);
-        }
+        if (touch.isOver()) Release(touch.phase == TouchPhase::Ended);
     }
 
     void MoveTo(int id, Vector2 position) {
@@ -130,7 +128,6 @@ private:
     }
 
     static void SelectFor(SceneObject* object, const PointerEventData& data);
-    friend void Pointers::Select(SceneObject* object);
 
     PointerEventData data_;
     Handle<Graphic> graphic_;
@@ -158,8 +155,7 @@ void Dispatch() {
     for (const auto& touch : Input::touches()) {
         isMouseDown |= touch.id == Touch::mouseId;
         pointers[touch.id].Follow(touch);
-        const bool isOver = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        if (isOver && touch.id != Touch::mouseId) pointers.erase(touch.id);
+        if (touch.isOver() && touch.id != Touch::mouseId) pointers.erase(touch.id);
     }
     if (!Input::hasMouse()) return;
     auto& mouse = pointers[Touch::mouseId];
@@ -173,14 +169,6 @@ void Dispatch() {
     (Input::touches(), Engine::AddSystem(FrameStage::Events, "Pointers", Dispatch), true);
 
 }  // namespace
-
-SceneObject* selected() {
-    return Immortal<State>().selected.get();
-}
-
-void Select(SceneObject* object) {
-    Pointer::SelectFor(object, {});
-}
 
 }  // namespace Orvane::Pointers
 

@@ -2,15 +2,8 @@
 
 #include "orvane/engine/pointer/pointer_targets.h"
 
-/// Turns touches and the mouse into the events of "pointer_targets.h", at the Events stage of each
-/// frame. Only the topmost graphic under a pointer counts. Main thread only.
-namespace Orvane::Pointers {
-
-/// The object that hears OnDeselect at the next press elsewhere; null for none.
-SceneObject* selected();
-void Select(SceneObject* object);
-
-}  // namespace Orvane::Pointers
+// Touches and the mouse become the events of "pointer_targets.h", at the Events stage of each
+// frame. Only the topmost graphic under a pointer counts. Main thread only.
 
 namespace Orvane {
 

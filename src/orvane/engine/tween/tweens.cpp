@@ -39,11 +39,6 @@ Tween MoveLocal(Transform& transform, Vector3 to, float duration) {
                     duration);
 }
 
-Tween MoveAnchored(RectTransform& transform, Vector2 to, float duration) {
-    return Property(transform, &RectTransform::anchoredPosition,
-                    &RectTransform::SetAnchoredPosition, to, duration);
-}
-
 Tween Scale(Transform& transform, Vector3 to, float duration) {
     return Property(transform, &Transform::localScale, &Transform::SetLocalScale, to, duration);
 }

@@ -32,7 +32,6 @@ Tween Property(Target& object, Getter get, auto set, std::type_identity_t<T> to,
 
 Tween Move(Transform& transform, Vector3 to, float duration);
 Tween MoveLocal(Transform& transform, Vector3 to, float duration);
-Tween MoveAnchored(RectTransform& transform, Vector2 to, float duration);
 Tween Scale(Transform& transform, Vector3 to, float duration);
 
 /// From where the transform is, straight through the world points in order, at an even pace.

@@ -10,10 +10,6 @@ namespace {
 bool wasTouched = false;
 bool reportsEscape = false;
 
-bool IsOver(const Touch& touch) {
-    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-}
-
 bool IsInArea(Vector2 localPosition, TouchArea area) {
     if (area == TouchArea::FullScreen) return true;
     return area == TouchArea::Left ? localPosition.x < 0 : localPosition.x > 0;
@@ -40,7 +36,7 @@ bool IsKeyDownEscape() {
 }
 
 bool IsTouchOnScreen() {
-    if (const auto touches = Input::touches(); !touches.empty()) wasTouched = !IsOver(touches[0]);
+    if (const auto touches = Input::touches(); !touches.empty()) wasTouched = !touches[0].isOver();
     return wasTouched;
 }
 
@@ -54,7 +50,7 @@ void ResetTouch() {
 
 bool IsFingerLeavingArea(Rect area) {
     const auto touches = Input::touches();
-    return !touches.empty() && IsOver(touches[0]) && !area.Contains(touches[0].position);
+    return !touches.empty() && touches[0].isOver() && !area.Contains(touches[0].position);
 }
 
 bool IsTouchOnScreen(Vector2& localPosition, Vector2& screenPosition, TouchArea touchArea,
