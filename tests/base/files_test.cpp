@@ -3,8 +3,11 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "orvane/base/errors.h"
+#include "orvane/base/text/format.h"
 
 #include "support/expect_error.h"
 #include "support/temp_folder.h"
@@ -40,6 +43,42 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {
 
     EXPECT_EQ(folder.Read("save"), "old");
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.path())), 1);
+}
+
+/// The number of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(Files, AWriteRemovesTheDraftsOfItsFileThatEndedProcessesLeft) {
+    const Testing::TempFolder folder;
+    const auto ended = EndedProcess();
+    // The file system's longest name, whose drafts hold only the start of it.
+    const std::string longName(NAME_MAX, 'n');
+    const struct {
+        std::string name;
+        bool stays;
+    } drafts[] = {
+        {Format(".draft-{0}-7-save", ended), false},
+        {Format(".draft-{0}-9999-save", ::getpid()), true},
+        {Format(".draft-{0}-0-save", ::getppid()), true},
+        {Format(".draft-{0}-0-other", ended), true},
+        {Format(".draft-{0}-0-save.old", ended), true},
+        {Format(".draft-{0}-0-", ended) + longName.substr(0, NAME_MAX - 40), true},
+        {Format(".draft-{0}-x-save", ended), true},
+        {Format(".draft-{0}-0-{1}", ended, longName).substr(0, NAME_MAX), false},
+    };
+    for (const auto& draft : drafts) folder.Write(draft.name, "part");
+
+    Files::Replace(folder / "save", "new");
+    Files::Replace(folder / longName, "new");
+    for (const auto& draft : drafts) {
+        EXPECT_EQ(fs::exists(folder / draft.name), draft.stays) << draft.name;
+    }
+    EXPECT_EQ(folder.Read(longName), "new");
 }
 
 TEST(Files, TellsNamesThatLeaveAFolder) {

@@ -14,6 +14,7 @@
 
 #include "orvane/base/text/format.h"
 #include "orvane/core/logging/log_util.h"
+#include "orvane/engine/canvas/raycast.h"
 #include "orvane/engine/controls/control.h"
 #include "orvane/engine/host/log.h"
 #include "orvane/engine/input/input.h"
@@ -54,6 +55,9 @@ constexpr Screen screens[] = {
 /// What takes the input while a panel or pop-up comes or goes; none may stay for long.
 constexpr const char* covers[] = {"Canvas/Mask", "Canvas/BlackMask", "Loading/Normal"};
 constexpr int longestCover = 600;
+/// How long a press may take to change what is shown before a cover goes up: a panel that is new
+/// is made first, over some frames.
+constexpr int answerFrames = 40;
 /// Between two probes of whether a way out is still open.
 constexpr int probeEvery = 1500;
 
@@ -107,13 +111,26 @@ std::vector<Control*> ShownControls() {
     return controls;
 }
 
+/// Whether a press at the control's centre reaches it, and not a panel or a developer's overlay
+/// above it.
+bool IsReachable(const Control& control) {
+    const auto* hit = TopGraphicAt(Vector2(control.transform().position()));
+    return hit && hit->transform().IsChildOf(control.transform());
+}
+
+bool IsCovered() {
+    return std::ranges::any_of(covers, [](const char* cover) { return SceneObject::Find(cover); });
+}
+
 /// The controls by their paths, which change whenever a panel or pop-up comes or goes.
+std::string PathOf(const Control& control) {
+    const auto* parent = control.transform().parent();
+    return (parent ? parent->name() + "/" : "") + control.name();
+}
+
 std::set<std::string> View() {
     std::set<std::string> view;
-    for (const auto* control : ShownControls()) {
-        const auto* parent = control->transform().parent();
-        view.insert((parent ? parent->name() + "/" : "") + control->name());
-    }
+    for (const auto* control : ShownControls()) view.insert(PathOf(*control));
     return view;
 }
 
@@ -247,29 +264,50 @@ private:
         Step(static_cast<int>(Pick(random_, 1, 40)));
     }
 
-    /// Fails when neither the back key nor any control changes what is shown.
+    /// Steps until nothing covers the screen. While a panel comes or goes the back key is refused
+    /// and a tap meets the mask, so a press then proves nothing. Step fails on a cover that stays.
+    void Settle() {
+        while (IsCovered() && frame_ < frames_) Step();
+    }
+
+    /// Whether what is shown changes after a press, once what it started has come to rest.
+    bool Changes(const std::set<std::string>& before) {
+        for (int waited = 0; waited < answerFrames || IsCovered(); ++waited) {
+            // A run that ends meanwhile tells nothing.
+            if (View() != before || frame_ >= frames_) return true;
+            Step();
+        }
+        return View() != before;
+    }
+
+    /// Fails when neither the back key nor any control within reach changes what is shown.
     void Probe() {
+        Settle();
         const auto before = View();
-        Back();
-        Step(40);
-        if (View() != before) return;
-        for (const auto* control : ShownControls()) {
+        // In a text field the first press only ends the typing.
+        for (int presses = 0; presses < 2; ++presses) {
+            Back();
+            if (Changes(before)) return;
+        }
+        for (const Handle<Control> control : ShownControls()) {
+            if (!control || !IsReachable(*control)) continue;
             Tap(Vector2(control->transform().position()));
-            Step(40);
-            if (View() != before) return;
+            if (Changes(before)) return;
         }
         std::string shown;
-        for (const auto& path : before) shown += " " + path;
+        for (const auto* control : ShownControls()) {
+            shown += " " + PathOf(*control) + (IsReachable(*control) ? "" : " (out of reach)");
+        }
         throw Error(Format("Frame {0}: nothing leads away from what is shown:{1}", frame_, shown));
     }
 
     /// Measured on the home screen, with nothing over it, so that one measure is like the next.
     void TakeCheckpoint() {
         for (int tries = 0; tries < 12; ++tries) {
+            Settle();
             const auto before = View();
             Back();
-            Step(60);
-            if (View() == before) break;
+            if (!Changes(before)) break;
         }
         auto objects = SceneObjects();
         const auto count =

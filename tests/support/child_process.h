@@ -31,6 +31,8 @@ public:
     /// Sends the signal first.
     int Stop(int signal = SIGTERM);
 
+    /// The process's number; -1 once it has ended and been waited for.
+    pid_t id() const { return process_; }
     /// Standard output and standard error together, as far as they have been read.
     const std::string& output() const { return output_; }
 

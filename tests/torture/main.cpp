@@ -67,7 +67,13 @@ int main(int argc, char** argv) try {
     std::cout << "orvane-torture: seed " << seed << std::endl;
     Random random(seed);
     if (all || updates) Report("updates", KillDuringUpdates(rounds, random));
-    if (all || saves) Report("saves", KillDuringSaves(rounds, random));
+    if (all || saves) {
+        const auto tally = KillDuringSaves(rounds, random);
+        Report("saves", tally);
+        std::cout << Orvane::Format("saves: {0} kills left a draft, which the next write removed",
+                                    tally.leftDrafts)
+                  << std::endl;
+    }
     if (all || full) {
         FillTheDiskDuringAnUpdate();
         FillTheDiskDuringASave();

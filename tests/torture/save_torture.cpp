@@ -67,6 +67,20 @@ std::int64_t ReadBack(const std::string& folder) {
     return number;
 }
 
+/// Checks that a write removed the drafts that the writers killed before it left, and tells whether
+/// `writer`, which wrote last, left its own.
+bool LeftADraft(const fs::path& folder, pid_t writer, std::string_view when) {
+    const auto own = Format(".draft-{0}-", writer);
+    bool isLeft = false;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto name = entry.path().filename().native();
+        if (name == "Torture.es3") continue;
+        if (!name.starts_with(own)) throw Error(Format("{0}: {1} is left", when, name));
+        isLeft = true;
+    }
+    return isLeft;
+}
+
 /// The highest number that the writer said it saved, or `before`.
 std::int64_t LastSaved(const std::string& output, std::int64_t before) {
     const auto at = output.rfind("saved ");
@@ -118,6 +132,7 @@ Tally KillDuringSaves(int rounds, Random& random) {
             }
         }
         writer.ReadFor(std::chrono::microseconds(Pick(random, 0, 4000)));
+        const auto writerId = writer.id();
         writer.Stop(SIGKILL);
         ++tally.kills;
 
@@ -128,7 +143,18 @@ Tally KillDuringSaves(int rounds, Random& random) {
                                round, saved, found));
         }
         ++(found == saved ? tally.keptOld : tally.tookNew);
+        // One that was killed before its first save may not have come to clear the folder.
+        if (saved > held) {
+            tally.leftDrafts +=
+                LeftADraft(device / "Save", writerId, Format("After round {0}", round));
+        }
         held = found;
+    }
+    auto last = Start(Command("write-saves", device.path(), held + 1, 1));
+    const auto lastId = last.id();
+    if (last.Wait() != 0) throw Error("The last value cannot be saved: " + last.output());
+    if (LeftADraft(device / "Save", lastId, "After the rounds")) {
+        throw Error("A write that ended left its draft");
     }
     tally.time = std::chrono::steady_clock::now() - start;
     return tally;

@@ -26,6 +26,8 @@ struct Tally {
     int kills = 0;
     int keptOld = 0;
     int tookNew = 0;
+    /// Of saves: the kills that left a draft beside the save, which the next write removed.
+    int leftDrafts = 0;
     std::chrono::steady_clock::duration time{};
 };
 

@@ -14,7 +14,8 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& path);
 
 /// Whatever happens, even a loss of power, the file holds either all its old bytes or all the new
 /// ones. Its folder must exist. A file that is replaced keeps its permissions, and a new one gets
-/// `mode` less the process's mask.
+/// `mode` less the process's mask. The draft that a process killed during a write of the same file
+/// left beside it is removed.
 void Replace(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0666);
 
 /// Moves a finished file over `to`, on the same file system, with the promise of Replace.
