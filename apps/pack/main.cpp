@@ -94,6 +94,10 @@ void AddBuild(CLI::App& line, Arguments& arguments) {
         ->check(CLI::IsMember({"PC", "Android", "IOS", "WebGL"}));
     option("--package-version", "TEXT", build.packageVersion, "Made from the content unless given");
     option("--latest-app-version", "TEXT", build.latestAppVersion, "The newest app in the store");
+    command.add_option("--published", build.published, "Seconds since 1970; now unless given")
+        ->type_name("SECONDS")
+        ->check(CLI::PositiveNumber)
+        ->take_last();
     command.callback([&] { Build(arguments); });
 }
 

@@ -127,6 +127,37 @@ TEST_F(Updating, RefusesWhatWasNotSignedForItAndKeepsTheLastGoodContent) {
     EXPECT_EQ(StartAndReadMotto(), "next");
 }
 
+TEST_F(Updating, NeverTakesBackOlderContentNorThatOfAnotherRelease) {
+    const auto good = Publish("good");
+    const auto next = Publish("next");
+    ASSERT_EQ(StartAndReadMotto(), "next");
+    // What the server could replay: the older version as it was signed, and a version made for
+    // another release of the app, which its server folder holds.
+    const auto serve = [&](Manifest manifest) {
+        const auto file = manifest.Sign(content.build.signingKey);
+        server.Tamper([=](const HttpCall& call, HttpReply& reply) {
+            if (call.path.ends_with(".version")) reply.body = manifest.version + "\n";
+            if (call.path.ends_with(".manifest")) reply = {.body = file};
+        });
+        server.ForgetCalls();
+    };
+    auto older = good;
+    older.published = next.published - 1;
+    auto otherRelease = good;
+    otherRelease.version = "elsewhere";
+    otherRelease.appVersion = "v0.9.0";
+    otherRelease.published = next.published + 1;
+
+    for (const auto& attack : {older, otherRelease}) {
+        serve(attack);
+        EXPECT_EQ(StartAndReadMotto(), "next") << attack.version;
+        EXPECT_EQ(BundleCalls().size(), 0) << attack.version;
+    }
+    server.Tamper(nullptr);
+    Publish("last");
+    EXPECT_EQ(StartAndReadMotto(), "last");
+}
+
 TEST_F(Updating, ResumesAFileThatWasCutShort) {
     content.appConfig["playMode"] = AppPlayMode::WebGL;
     const std::string motto(100'000, 'm');

@@ -46,10 +46,10 @@ TEST_F(PackTest, TheSameInputGivesTheSameFilesAndBadInputIsNamed) {
     folder.Write("settings.json", R"({"passPhrase": "p", "contentPublicKey": ")" +
                                       folder.Read("out").substr(0, 64) + "\"}");
     const auto build = [&](const std::string& to, const std::string& more = {}) {
-        return Pack(
-            Format("build --settings settings.json --key key --built-in {0}/app "
-                   "--server {0}/server '{1}' {2}",
-                   to, InSource("sample/content"), more));
+        return Pack(Format(
+            "build --settings settings.json --key key --published 1700000000 --built-in {0}/app "
+            "--server {0}/server '{1}' {2}",
+            to, InSource("sample/content"), more));
     };
     ASSERT_TRUE(build("one") && build("two")) << folder.Read("error");
     EXPECT_TRUE(Shell(folder, "diff -r one two"));

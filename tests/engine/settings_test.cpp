@@ -15,5 +15,19 @@ TEST(Settings, KeepTheirDefaultsAndRefuseAMisspeltName) {
                  "bad.json");
 }
 
+TEST(Settings, ADamagedFileIsNamedButNoneOfItsTextShown) {
+    const Testing::TempFolder folder;
+    for (const auto* text : {R"({"savePassword": "hunter2)", "{\"savePassword\": \"hunter2\n\"}",
+                             R"({"passPhrase": "hunter2\x"})"}) {
+        try {
+            Settings::Load(folder.Write("broken.json", text));
+            ADD_FAILURE() << text;
+        } catch (const FormatError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("broken.json: Not JSON")) << text;
+            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("hunter"))) << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Orvane

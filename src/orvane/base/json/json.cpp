@@ -39,8 +39,12 @@ public:
 
     bool parse_error(std::size_t, const std::string&,
                      const nlohmann::json::exception& error) override {
-        const std::string_view message = error.what();
-        throw FormatError(Format("Not JSON: {0}", message.substr(message.find("] ") + 2, 200)));
+        // The place, but not the text last read: that may be part of a secret, and errors get
+        // logged.
+        auto message = std::string_view(error.what());
+        message = message.substr(message.find("] ") + 2);
+        message = message.substr(0, message.find("; last read"));
+        throw FormatError(Format("Not JSON: {0}", message.substr(0, 200)));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "orvane/content/builder/content_builder.h"
 
+#include <chrono>
+
 #include "orvane/base/crypto/encoding.h"
 #include "orvane/base/crypto/public_key.h"
 #include "orvane/base/io/files.h"
@@ -82,10 +84,16 @@ public:
         WriteAssetsMap(writer);
         WriteBuiltInContent();
         WriteVersionFiles(platformRoot / "Version");
-        return writer.Publish(build_.signingKey, build_.packageVersion);
+        return writer.Publish(build_.signingKey, build_.packageVersion, PublicationTime());
     }
 
 private:
+    std::int64_t PublicationTime() const {
+        if (build_.published != 0) return build_.published;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    }
+
     fs::path InApp(const std::string& path) const { return fs::path(build_.builtInFolder) / path; }
 
     void CheckInput() const {

@@ -27,10 +27,12 @@ struct ContentBuild {
     std::string packageVersion;
     /// The newest app in the store, for the server's version file; the app's own when empty.
     std::string latestAppVersion;
+    /// In seconds since 1970; now when 0. Players refuse a version published before theirs.
+    std::int64_t published = 0;
 
-    /// Takes the pass phrase and the bundle key from the process's Settings. The same input gives
-    /// the same output, and what a server needs to finish older updates is left in place.
-    /// Raises an error that names the file at fault.
+    /// Takes the pass phrase and the bundle key from the process's Settings. The same input, at
+    /// the same time of publication, gives the same output, and what a server needs to finish older
+    /// updates is left in place. Raises an error that names the file at fault.
     Manifest Run() const;
 };
 

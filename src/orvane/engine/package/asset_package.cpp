@@ -69,15 +69,17 @@ Task<> AssetPackage::FetchManifest(std::string version, std::chrono::seconds tim
         file = co_await FetchFile(fileName, "",
                                   {.timeout = timeout, .maxBodyLength = maxManifestLength});
     }
-    update_ = co_await Workers::Run([store = store_, known, file = std::move(file), version] {
-        const auto fetched =
-            known ? known : std::make_shared<const PackageVersion>(file, store->packageName());
-        if (fetched->manifest().version != version) {
-            throw FormatError(Format("The manifest is for version {0}, not {1}",
-                                     fetched->manifest().version, version));
-        }
-        return Update{fetched, store->FindMissing(*fetched, store->options().startUpTags)};
-    });
+    update_ = co_await Workers::Run(
+        [store = store_, served = active_, known, file = std::move(file), version] {
+            const auto fetched =
+                known ? known : std::make_shared<const PackageVersion>(file, store->packageName());
+            if (fetched->manifest().version != version) {
+                throw FormatError(Format("The manifest is for version {0}, not {1}",
+                                         fetched->manifest().version, version));
+            }
+            if (!known) store->CheckSuccessor(*fetched, served.get());
+            return Update{fetched, store->FindMissing(*fetched, store->options().startUpTags)};
+        });
 }
 
 std::shared_ptr<PackageDownload> AssetPackage::CreateUpdateDownload(DownloadOptions options) const {

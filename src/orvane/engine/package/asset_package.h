@@ -39,7 +39,8 @@ public:
 
     /// Asks with a time stamp, so that no cache on the way answers.
     Task<std::string> FetchNewestVersion(std::chrono::seconds timeout);
-    /// Fails unless the manifest is signed, and is for this package and this version.
+    /// Fails unless the manifest is signed, and is for this package, this version and this release
+    /// of the app, and was not published before the content being served.
     Task<> FetchManifest(std::string version, std::chrono::seconds timeout);
     /// Of the start-up files that the fetched version lacks.
     std::shared_ptr<PackageDownload> CreateUpdateDownload(DownloadOptions options) const;

@@ -36,8 +36,11 @@ struct Manifest {
     std::string version;
     /// The release of the app that this content belongs to.
     std::string appVersion;
+    /// When it was published, in seconds since 1970. A manifest signed earlier than the one being
+    /// served is old, however it is named, and never replaces it.
+    std::int64_t published = 0;
     std::vector<BundleInfo> bundles;
-    ORVANE_DESCRIBE(Manifest, (), (packageName, version, appVersion, bundles));
+    ORVANE_DESCRIBE(Manifest, (), (packageName, version, appVersion, published, bundles));
 
     /// The text of the manifest's file. Keys are in hexadecimal.
     std::string Sign(std::string_view privateKey) const;

@@ -86,6 +86,22 @@ void PackageStore::Activate(const PackageVersion& version) {
     cache_.KeepOnly(version.manifest());
 }
 
+void PackageStore::CheckSuccessor(const PackageVersion& next, const PackageVersion* served) const {
+    const auto& manifest = next.manifest();
+    const auto builtIn = OrNothing([this] { return ReadBuiltInVersion(); });
+    if (builtIn && builtIn->manifest().appVersion != manifest.appVersion) {
+        throw FormatError(Format("Version {0} belongs to the app {1}, not {2}", manifest.version,
+                                 manifest.appVersion, builtIn->manifest().appVersion));
+    }
+    // Releases are published side by side, so times are compared only within one.
+    if (served && served->manifest().appVersion == manifest.appVersion &&
+        manifest.published < served->manifest().published) {
+        throw FormatError(
+            Format("Version {0} was published before version {1}, which it would replace",
+                   manifest.version, served->manifest().version));
+    }
+}
+
 std::vector<BundleInfo> PackageStore::FindMissing(const PackageVersion& version,
                                                   std::span<const std::string> tags) const {
     std::vector<BundleInfo> missing;

@@ -52,6 +52,10 @@ public:
     /// Raises an InvalidOperationError while one of its start-up files is missing.
     void Activate(const PackageVersion& version);
 
+    /// Raises a FormatError for a version that must not follow `served`, which may be null: one
+    /// for another release of the app than the one that it brought, or an older one of the same.
+    void CheckSuccessor(const PackageVersion& next, const PackageVersion* served) const;
+
     std::vector<BundleInfo> FindMissing(const PackageVersion& version,
                                         std::span<const std::string> tags) const;
 

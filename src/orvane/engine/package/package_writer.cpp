@@ -34,10 +34,13 @@ BundleInfo PackageWriter::AddBundle(const std::map<std::string, std::string>& by
     return manifest_.bundles.emplace_back(std::move(bundle));
 }
 
-Manifest PackageWriter::Publish(std::string_view privateKey, std::string version) {
+Manifest PackageWriter::Publish(std::string_view privateKey, std::string version,
+                                std::int64_t published) {
     auto manifest = manifest_;
     manifest.version =
         version.empty() ? Sha256Hex(Json::Write(manifest)).substr(0, 16) : std::move(version);
+    // After the version, which is made from the content alone.
+    manifest.published = published;
     Write(PackageFiles::ManifestFile(manifest.packageName, manifest.version),
           manifest.Sign(privateKey), true);
     Write(PackageFiles::VersionFile(manifest.packageName), manifest.version + "\n", true);

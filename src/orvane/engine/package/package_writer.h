@@ -33,8 +33,9 @@ public:
                          std::vector<std::string> tags, bool isBuiltIn);
 
     /// Writes the manifest and, last of all, the version file that points players to it.
-    /// An empty `version` is made from the content.
-    Manifest Publish(std::string_view privateKey, std::string version = {});
+    /// An empty `version` is made from the content. `published` is in seconds since 1970, and
+    /// never earlier than that of a version published before.
+    Manifest Publish(std::string_view privateKey, std::string version, std::int64_t published);
 
 private:
     void Write(const std::string& fileName, std::string_view bytes, bool isBuiltIn);
