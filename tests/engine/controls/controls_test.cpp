@@ -5,6 +5,7 @@
 #include "orvane/engine/controls/scroll_rect.h"
 #include "orvane/engine/controls/toggle.h"
 #include "orvane/engine/layout/layout_group.h"
+#include "orvane/engine/pointer/pointers.h"
 
 #include "support/frames.h"
 #include "support/memory_assets.h"
@@ -59,6 +60,35 @@ TEST(Pointers, FollowEachFingerOnItsOwnAndReachTheTargetAbove) {
     StepFrames();
     EXPECT_EQ(At<Witness>("Pad").heard,
               "enter1 down1 enter2 down2 exit1 begin1 up2 click2 exit2 up1 end1 ");
+}
+
+struct Selectable : Component, ISelectTarget {
+    void OnSelect(const PointerEventData&) override { heard += "select "; }
+    void OnDeselect(const PointerEventData&) override {
+        heard += "deselect ";
+        if (passTo) Pointers::Select(passTo.get());
+    }
+
+    std::string heard;
+    Handle<SceneObject> passTo;
+};
+ORVANE_REGISTER(Selectable);
+
+TEST(Pointers, TellASelectionOnceWhenTheDeselectedObjectPassesItOn) {
+    Show(R"({"name": "Name", "rect": {"sizeDelta": [100, 100]},
+            "components": {"Image": {}, "Selectable": {}}},
+            {"name": "Age", "rect": {"anchoredPosition": [200, 0], "sizeDelta": [100, 100]},
+            "components": {"Image": {}, "Selectable": {}}},
+            {"name": "Ok", "components": {"Selectable": {}}})");
+    auto& name = At<Selectable>("Name");
+    auto& ok = At<Selectable>("Ok");
+    name.passTo = &ok.sceneObject();
+    Tap(Vector2(270, 480));
+    Tap(Vector2(470, 480));
+    EXPECT_EQ(name.heard, "select deselect ");
+    EXPECT_EQ(At<Selectable>("Age").heard, "");
+    EXPECT_EQ(ok.heard, "select ");
+    EXPECT_EQ(Pointers::selected(), &ok.sceneObject());
 }
 
 TEST(Button, IsClickedOnlyWhenNothingStandsInTheWay) {

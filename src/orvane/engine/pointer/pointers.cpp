@@ -143,13 +143,18 @@ private:
 struct State {
     std::map<int, Pointer> pointers;
     Handle<SceneObject> selected;
+    bool isDeselecting = false;
 };
 
 void Pointer::SelectFor(SceneObject* object, const PointerEventData& data) {
-    auto& selected = Immortal<State>().selected;
-    if (selected == object) return;
-    Send(std::exchange(selected, object), &ISelectTarget::OnDeselect, data);
-    Send(selected, &ISelectTarget::OnSelect, data);
+    auto& state = Immortal<State>();
+    if (state.selected == object) return;
+    const Handle<SceneObject> left = std::exchange(state.selected, object);
+    // One that the deselected target chooses in its place is told once, by the outer call.
+    if (std::exchange(state.isDeselecting, true)) return;
+    Send(left, &ISelectTarget::OnDeselect, data);
+    state.isDeselecting = false;
+    Send(state.selected, &ISelectTarget::OnSelect, data);
 }
 
 void Dispatch() {

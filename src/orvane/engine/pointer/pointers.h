@@ -8,6 +8,7 @@ namespace Orvane::Pointers {
 
 /// The object that hears OnDeselect at the next press elsewhere; null for none.
 SceneObject* selected();
+/// OnDeselect may choose another object in the place of this one, and then only that is selected.
 void Select(SceneObject* object);
 
 }  // namespace Orvane::Pointers
