@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "orvane/core/events/event_center.h"
 #include "orvane/ui/localization/localization.h"
 #include "orvane/ui/panels/ui_mgr.h"
 #include "orvane/ui/popups/pop_mgr.h"
@@ -205,6 +206,22 @@ TEST_F(Overlays, LocalisedTextsFollowTheLanguage) {
     LocalizationExtension::SetContent(label, "hi", "Ann");
     EXPECT_EQ(label.text(), "Hi Ann");
     EXPECT_EQ(texts.GetText("bye"), "没有配置ID=bye的文本");
+}
+
+TEST_F(Overlays, AListenersOwnSwitchReachesEveryoneAfterTheOneUnderWay) {
+    using namespace EventKit;
+    auto& texts = LocalizationManager::Instance();
+    std::string heard;
+    // Falls back to English where Japanese is not to be had.
+    EventCenter::AddListener(OvEventType::Common, OvEventID::SwitchLanguage, [&](LanguageType to) {
+        heard += Format("menu:{0} ", EnumName(to));
+        if (to == LanguageType::ja) texts.SwitchLanguage(LanguageType::en);
+    });
+    EventCenter::AddListener(OvEventType::Common, OvEventID::SwitchLanguage,
+                             [&](LanguageType to) { heard += Format("font:{0} ", EnumName(to)); });
+    texts.SwitchLanguage(LanguageType::ja);
+    EXPECT_EQ(heard, "menu:ja font:ja menu:en font:en ");
+    EXPECT_EQ(texts.currentLanguage, LanguageType::en);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "orvane/ui/localization/localization_manager.h"
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/content/config/kit_configs.h"
 #include "orvane/content/config/protected_config.h"
 #include "orvane/core/events/event_center.h"
@@ -27,7 +28,14 @@ std::string LocalizationManager::GetTextByLanguage(LanguageType languageType,
 void LocalizationManager::SwitchLanguage(LanguageType languageType) {
     using namespace EventKit;
     if (std::exchange(currentLanguage, languageType) == languageType) return;
-    EventCenter::SendEvent(OvEventType::Common, OvEventID::SwitchLanguage, languageType);
+    // A listener's switch is sent once this one has reached every listener, so that the language
+    // that each hears last is the one in force.
+    if (std::exchange(isSwitching_, true)) return;
+    const OnScopeExit whenDone([this] { isSwitching_ = false; });
+    for (auto sent = languageType;; sent = currentLanguage) {
+        EventCenter::SendEvent(OvEventType::Common, OvEventID::SwitchLanguage, sent);
+        if (currentLanguage == sent) break;
+    }
 }
 
 }  // namespace Orvane::UIKit

@@ -26,13 +26,15 @@ public:
     /// Empty when the id lacks that language. An unknown id gives a text that names it.
     std::string GetTextByLanguage(LanguageType languageType, std::string_view id) const;
 
-    /// Sends OvEventID::SwitchLanguage when that is a change.
+    /// Sends OvEventID::SwitchLanguage when that is a change. A listener's own switch follows once
+    /// every listener has heard this one.
     void SwitchLanguage(LanguageType languageType);
 
 private:
     using Table = OrderedMap<std::string, OrderedMap<std::string, std::string>>;
 
     Table languageDic_;
+    bool isSwitching_ = false;
 };
 
 }  // namespace Orvane::UIKit
