@@ -251,6 +251,32 @@ TEST_F(SocketTest, AListenerMayDisconnectAndNothingFollows) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST_F(SocketTest, DisconnectingWaitsForAListenerThatMovedToAnotherServer) {
+    TcpPeer other;
+    other.Listen();
+    auto client = std::make_unique<SocketClient>();
+    client->SetOnConnectSuccess([this] { Note("connected"); });
+    net.AddResponseListener(chat, [this, &other, raw = client.get()](const auto& response) {
+        if (TextOf(response) != "move") return;
+        raw->ConnectServer("127.0.0.1", other.port());
+        other.Accept();
+        other.Receive(1);  // Until the client lets go of the new connection.
+        raw->SendMessage(std::make_shared<Say>("late"));
+        Note("done");
+    });
+    server.Listen();
+    client->ConnectServer("127.0.0.1", server.port());
+    server.Accept();
+    server.Send(Wire("move"));
+    {
+        std::unique_lock lock(mutex);
+        noted.wait(lock, [&] { return std::ranges::count(notes, "connected") == 2; });
+    }
+    client.reset();
+    std::scoped_lock lock(mutex);
+    EXPECT_THAT(notes, testing::Contains("done"));
+}
+
 TEST_F(SocketTest, ClientsComeAndGoAndListenersChangeWhileMessagesArrive) {
     constexpr int count = 200;
     Connect();

@@ -5,6 +5,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/core/logging/log_util.h"
 
 namespace Orvane::NetKit::Detail {
@@ -20,6 +21,11 @@ constexpr std::string_view connectThread = "ConnectThread";
 constexpr std::size_t receiveSize = 64 * 1024;
 
 std::atomic<bool> arePlainNamesTaken = false;
+
+/// The connection whose thread this is, if any.
+thread_local const Connection* ownConnection = nullptr;
+/// Whether that connection was closed from here, so that this thread is counted until it ends.
+thread_local bool isCountedAsClosed = false;
 
 std::string ClaimNameSuffix() {
     static std::atomic<int> others = 0;
@@ -67,11 +73,38 @@ void Connection::Close() {
     if (nameSuffix_.empty()) arePlainNamesTaken = false;
 }
 
+void Connection::NoteClosingThread() {
+    if (ownConnection != this || isCountedAsClosed) return;
+    isCountedAsClosed = true;
+    std::scoped_lock lock(mailbox_->mutex);
+    ++mailbox_->closedThreads;
+}
+
+void Connection::AwaitClosedThreads(Mailbox& mailbox) {
+    if (ownConnection && ownConnection->mailbox_.get() == &mailbox) return;
+    std::unique_lock lock(mailbox.mutex);
+    mailbox.threadEnded.wait(lock, [&] { return mailbox.closedThreads == 0; });
+}
+
 void Connection::Spawn(std::string_view name, TreadKit::Thread::Work work) {
     std::scoped_lock lock(threadsMutex_);
     if (isClosed_) return;
     const auto& fullName = threadNames_.emplace_back(std::string(name) + nameSuffix_);
-    threads_->Allocate(fullName, std::move(work))->Start();
+    // Each work holds this connection.
+    threads_
+        ->Allocate(fullName,
+                   [this, run = std::move(work.run)](const std::stop_token& stop) {
+                       ownConnection = this;
+                       const OnScopeExit leave([this] {
+                           ownConnection = nullptr;
+                           if (!std::exchange(isCountedAsClosed, false)) return;
+                           std::scoped_lock lock(mailbox_->mutex);
+                           --mailbox_->closedThreads;
+                           mailbox_->threadEnded.notify_all();
+                       });
+                       run(stop);
+                   })
+        ->Start();
 }
 
 void Connection::Run(const std::stop_token& stop) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,9 @@ struct Mailbox {
     Action<> onConnectSuccess;
     Action<std::string> onConnectFailed;
     std::deque<std::shared_ptr<const Request>> sendDataQueue;
+    /// Threads of connections that closed themselves from a listener, which still runs there.
+    int closedThreads = 0;
+    std::condition_variable threadEnded;
 };
 
 /// One attempt to connect, and the traffic that follows. Its threads share it, so it may be closed
@@ -46,6 +50,12 @@ public:
     void Wake();
     /// Any thread. Waits for the connection's threads, except the caller's own.
     void Close();
+    /// Under the client's lock, before it lets go of the connection to close it. When the caller is
+    /// one of its threads, that thread counts as closed but running until it ends.
+    void NoteClosingThread();
+    /// Waits until no thread counts as closed but running, unless the caller is one of them: it
+    /// may be waited for itself.
+    static void AwaitClosedThreads(Mailbox& mailbox);
 
 private:
     void Spawn(std::string_view name, TreadKit::Thread::Work work);

@@ -43,11 +43,15 @@ void SocketClient::DisconnectServer() {
     std::unique_lock lock(mutex_);
     isDisconnected_ = true;
     CloseConnection(lock);
+    lock.unlock();
+    // A listener that moved to another connection has closed its own, and nobody else waits for it.
+    Detail::Connection::AwaitClosedThreads(*mailbox_);
 }
 
 void SocketClient::CloseConnection(std::unique_lock<std::mutex>& lock) {
     // Closing waits for listeners, which may call in here meanwhile and even connect anew.
     while (auto connection = std::move(connection_)) {
+        connection->NoteClosingThread();
         lock.unlock();
         connection->Close();
         connection.reset();
