@@ -14,7 +14,6 @@
 #include "orvane/base/crypto/digest.h"
 #include "orvane/base/crypto/encoding.h"
 #include "orvane/base/crypto/public_key.h"
-#include "orvane/base/io/files.h"
 #include "orvane/content/config/kit_configs.h"
 #include "orvane/content/package/bundle_stream.h"
 #include "orvane/core/compression/zip_util.h"
@@ -148,18 +147,17 @@ void ReadBundle(std::string_view bytes) {
 void ReadSaveFile(std::string_view bytes) {
     using Rows = std::optional<std::vector<std::shared_ptr<Quest>>>;
     const auto& password = Settings::Current().savePassword;
-    const auto path = Scratch() / "fuzz.es3";
     try {
-        Files::Replace(path, bytes);
-        SaveFile(path, password, SaveLocation::File).Load<Rows>("Quest");
+        SaveFile(Scratch().Write("raw.es3", bytes), password, SaveLocation::File)
+            .Load<Rows>("Quest");
     } catch (const FormatError&) {
     }
 
     static const auto salt = std::string(16, 's');
     static const auto key = Pbkdf2(DigestKind::Sha256, password, salt, 10'000, 32);
     const auto header = "OVSAVE1\n" + salt;
-    Files::Replace(path, header + Aes::EncryptGcm(key, Gzip::Compress(bytes), header));
-    SaveFile file(path, password, SaveLocation::File);
+    const auto sealed = header + Aes::EncryptGcm(key, Gzip::Compress(bytes), header);
+    SaveFile file(Scratch().Write("fuzz.es3", sealed), password, SaveLocation::File);
     try {
         file.Load<Rows>("Quest");
         file.Load<int>("level");
