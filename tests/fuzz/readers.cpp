@@ -168,7 +168,11 @@ void ReadSaveFile(std::string_view bytes) {
 /// As content is extracted; nothing may land outside its folder.
 void ReadZip(std::string_view bytes) {
     const std::filesystem::path around = Scratch() / "zip", output = around / "a/b/out";
-    Core::ZipUtil::UnzipFile(std::as_bytes(std::span(bytes)), output, "secret");
+    try {
+        Core::ZipUtil::UnzipFile(std::as_bytes(std::span(bytes)), output, "secret");
+    } catch (const FormatError&) {
+        // Headers that cannot be read; what came before them is checked all the same.
+    }
     const auto holds = [](const std::filesystem::path& folder, const std::filesystem::path& path) {
         const auto relative = path.lexically_relative(folder);
         return !relative.empty() && *relative.begin() != "..";
@@ -223,7 +227,7 @@ void ReadTemplate(std::string_view bytes) {
     Testing::StepFrames();
 }
 
-/// As a text with pictures and links on a canvas, laid out and drawn.
+/// As a text with pictures and links on a canvas, laid out for a frame.
 void ReadRichText(std::string_view bytes) {
     static const Handle<LinkImageText> text = [] {
         LinkImageText::funLoadSprite() = [](const std::string& name) -> std::shared_ptr<Sprite> {
