@@ -1,4 +1,6 @@
 // Runs under ThreadSanitizer.
+#include <algorithm>
+#include <array>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -93,6 +95,33 @@ TEST(Routine, PausesInPlaceAndIsKilledByItsKeys) {
     Scheduler::KillAll({.tag = "a"});
     StepFrames();
     EXPECT_THAT(marks, ElementsAre(0, 1, 4));
+}
+
+template <std::size_t size>
+Routine HoldFor(int frames, int id) {
+    std::array<int, size> locals;
+    locals.fill(id);
+    for (int i = 0; i < frames; ++i) co_yield nextFrame;
+    if (std::ranges::count(locals, id) != size)
+        ADD_FAILURE() << "frame " << id << " was overwritten";
+    Mark();
+}
+
+TEST(Routine, FramesOfEverySizeKeepTheirLocalsWhileOthersComeAndGo) {
+    // Small and large frames, some beyond what is pooled, ending at different times so that
+    // later ones reuse the room of earlier ones.
+    int id = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 50; ++i) {
+            Scheduler::Start(HoldFor<1>(i % 3, ++id));
+            Scheduler::Start(HoldFor<20>(i % 5, ++id));
+            Scheduler::Start(HoldFor<90>(i % 4, ++id));
+            Scheduler::Start(HoldFor<400>(i % 2, ++id));
+        }
+        StepFrames(2);
+    }
+    StepFrames(4);
+    EXPECT_EQ(marks.size(), id);
 }
 
 struct Worker : Component {

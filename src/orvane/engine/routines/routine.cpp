@@ -4,12 +4,12 @@ namespace Orvane {
 
 void Routine::NestedAwaiter::await_suspend(std::coroutine_handle<>) {
     frame.isPlain = false;
-    frame.child = &nested.coroutine_.promise();
+    frame.Links().child = &nested.coroutine_.promise();
 }
 
 void Routine::NestedAwaiter::await_resume() const {
     if (!nested.coroutine_) return;
-    if (const auto& error = nested.coroutine_.promise().error) std::rethrow_exception(error);
+    if (auto error = nested.coroutine_.promise().TakeError()) std::rethrow_exception(error);
 }
 
 }  // namespace Orvane

@@ -9,6 +9,7 @@
 
 #include "orvane/base/lifetime/tether.h"
 #include "orvane/engine/host/clock.h"
+#include "orvane/engine/routines/frame_pool.h"
 
 namespace Orvane {
 
@@ -45,23 +46,47 @@ using WaitUnscaledSeconds = WaitOnClock<Clock::unscaledTime>;
 namespace Detail {
 
 struct RoutineRun;
+struct RoutineFrame;
 
-/// What the scheduler knows of one coroutine in a chain of nested routines.
-struct RoutineFrame {
-    /// Whether the next step needs nothing but a resume. First, to share the frame's cache line.
-    bool isPlain = false;
-    /// Whether the routine was killed or paused from inside its own step.
-    bool isHeld = false;
-    bool (*poll)(void* wait) = nullptr;
-    void* wait = nullptr;
-    RoutineRun* run = nullptr;
+/// A wait that the scheduler asks once per frame: the awaiter itself, in the waiting frame.
+struct PendingWait {
+    bool (*isDone)(PendingWait& wait) = nullptr;
+};
+
+/// What only some routines need: a nested routine, an error on its way out, an object to end
+/// with. Made when first needed.
+struct RoutineLinks {
     RoutineFrame* parent = nullptr;
+    /// Yielded and not yet taken over by the scheduler.
     RoutineFrame* child = nullptr;
     std::exception_ptr error;
     Tether self;
-    /// The coroutine's own name, for its errors.
-    const char* origin = "";
 };
+
+/// What the scheduler knows of one coroutine in a chain of nested routines.
+///
+/// As the promise, it lies in the coroutine's frame between the resume pointer and the routine's
+/// locals, all three of which a plain step reads. So it holds only what that step needs, and a
+/// small routine's whole frame fits a cache line.
+struct RoutineFrame {
+    /// Whether the next step needs nothing but a resume.
+    bool isPlain = false;
+    /// Whether the routine was killed or paused from inside its own step.
+    bool isHeld = false;
+    PendingWait* wait = nullptr;
+    RoutineRun* run = nullptr;
+    std::unique_ptr<RoutineLinks> links;
+
+    RoutineLinks& Links() {
+        if (!links) links = std::make_unique<RoutineLinks>();
+        return *links;
+    }
+    std::exception_ptr TakeError() {
+        return links ? std::exchange(links->error, nullptr) : nullptr;
+    }
+};
+static_assert(sizeof(RoutineFrame) <= 32,
+              "Every byte here pushes the locals of every routine away");
 
 /// Ties a coroutine to the object whose method it is.
 template <class First, class... Rest>
@@ -97,9 +122,11 @@ public:
 
     /// A routine that ends at once.
     Routine() = default;
-    Routine(Routine&& other) noexcept : coroutine_(std::exchange(other.coroutine_, {})) {}
+    Routine(Routine&& other) noexcept
+        : coroutine_(std::exchange(other.coroutine_, {})), origin_(other.origin_) {}
     Routine& operator=(Routine other) noexcept {
         std::swap(coroutine_, other.coroutine_);
+        std::swap(origin_, other.origin_);
         return *this;
     }
     ~Routine() {
@@ -113,24 +140,29 @@ private:
     struct WaitAwaiter;
     struct NestedAwaiter;
 
-    explicit Routine(Coroutine coroutine) : coroutine_(coroutine) {}
+    Routine(Coroutine coroutine, const char* origin) : coroutine_(coroutine), origin_(origin) {}
 
     Coroutine coroutine_;
+    /// The coroutine's own name, for its errors. It is kept out of the frame, like all that a
+    /// step does not read.
+    const char* origin_ = "";
 };
 
 template <class W>
-struct Routine::WaitAwaiter {
-    W wait;
+struct Routine::WaitAwaiter : Detail::PendingWait {
+    W waited;
     Detail::RoutineFrame& frame;
 
-    bool await_ready() { return !frame.isHeld && wait.IsDone() && !frame.isHeld; }
+    bool await_ready() { return !frame.isHeld && waited.IsDone() && !frame.isHeld; }
     void await_suspend(std::coroutine_handle<>) {
         frame.isPlain = false;
-        frame.wait = &wait;
-        frame.poll = [](void* waited) -> bool { return static_cast<W*>(waited)->IsDone(); };
+        isDone = [](PendingWait& wait) -> bool {
+            return static_cast<WaitAwaiter&>(wait).waited.IsDone();
+        };
+        frame.wait = this;
     }
     void await_resume() {
-        if (frame.error) std::rethrow_exception(std::exchange(frame.error, nullptr));
+        if (auto error = frame.TakeError()) std::rethrow_exception(error);
     }
 };
 
@@ -144,26 +176,33 @@ struct Routine::NestedAwaiter {
 };
 
 struct Routine::promise_type : Detail::RoutineFrame {
-    explicit promise_type(auto&... parameters) { self = Detail::TetherOfMethod(parameters...); }
-
-    Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
-    std::suspend_always initial_suspend(
-        std::source_location body = std::source_location::current()) {
-        origin = body.function_name();
-        return {};
+    explicit promise_type(auto&... parameters) {
+        if (auto self = Detail::TetherOfMethod(parameters...); self.isTied()) {
+            Links().self = std::move(self);
+        }
     }
+
+    static void* operator new(std::size_t size) { return Detail::FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) {
+        Detail::FramePool::Free(frame, size);
+    }
+
+    Routine get_return_object(std::source_location body = std::source_location::current()) {
+        return {Coroutine::from_promise(*this), body.function_name()};
+    }
+    std::suspend_always initial_suspend() { return {}; }
     std::suspend_always final_suspend() noexcept {
         isPlain = false;
         return {};
     }
     void return_void() {}
-    void unhandled_exception() { error = std::current_exception(); }
+    void unhandled_exception() { Links().error = std::current_exception(); }
 
     std::suspend_always yield_value(NextFrame) { return {}; }
     NestedAwaiter yield_value(Routine nested) { return {std::move(nested), *this}; }
     template <Wait W>
     WaitAwaiter<W> yield_value(W waited) {
-        return {std::move(waited), *this};
+        return {{}, std::move(waited), *this};
     }
     template <Wait W>
     auto yield_value(std::shared_ptr<W> waited) {

@@ -17,6 +17,8 @@ struct Detail::RoutineRun : Tracked {
     /// The innermost routine, which is the one that steps.
     RoutineFrame* leaf = nullptr;
     RoutineFrame* root = nullptr;
+    /// The root coroutine's name, for its errors.
+    const char* origin = "";
     bool isKilled = false;
     bool isPaused = false;
     RoutineOptions options;
@@ -40,10 +42,19 @@ Routine::Coroutine CoroutineOf(RoutineFrame& frame) {
     return Routine::Coroutine::from_promise(static_cast<Routine::promise_type&>(frame));
 }
 
+RoutineFrame* ParentOf(const RoutineFrame& frame) {
+    return frame.links ? frame.links->parent : nullptr;
+}
+
+const Tether& SelfOf(const RoutineFrame& frame) {
+    static const Tether none;
+    return frame.links ? frame.links->self : none;
+}
+
 void UpdateFlags(RoutineRun& run) {
     auto& leaf = *run.leaf;
     leaf.isHeld = run.isKilled || run.isPaused;
-    leaf.isPlain = !leaf.isHeld && !leaf.poll && !leaf.parent && !leaf.self.isTied() &&
+    leaf.isPlain = !leaf.isHeld && !leaf.wait && !ParentOf(leaf) && !SelfOf(leaf).isTied() &&
                    !run.options.owner.isTied();
 }
 
@@ -56,20 +67,18 @@ void Kill(RoutineRun& run) {
 /// True when that one goes on in this same step.
 bool MoveLeaf(RoutineRun& run) {
     auto& leaf = *run.leaf;
-    if (leaf.child) {
-        leaf.child->run = &run;
-        leaf.child->parent = &leaf;
-        run.leaf = std::exchange(leaf.child, nullptr);
+    if (auto* child = leaf.links ? std::exchange(leaf.links->child, nullptr) : nullptr) {
+        child->run = &run;
+        child->Links().parent = &leaf;
+        run.leaf = child;
         return true;
     }
     if (!CoroutineOf(leaf).done()) return false;
-    if (leaf.parent) {
-        run.leaf = leaf.parent;
+    if (auto* parent = ParentOf(leaf)) {
+        run.leaf = parent;
         return true;
     }
-    if (leaf.error) {
-        Log::Escaped(Format("Routine {0}", leaf.origin), leaf.error);
-    }
+    if (auto error = leaf.TakeError()) Log::Escaped(Format("Routine {0}", run.origin), error);
     run.isKilled = true;
     return false;
 }
@@ -77,11 +86,11 @@ bool MoveLeaf(RoutineRun& run) {
 /// Whether the leaf's wait is over. An error in it is raised inside the routine.
 bool Poll(RoutineFrame& leaf) {
     try {
-        if (leaf.poll && !leaf.poll(leaf.wait)) return false;
+        if (leaf.wait && !leaf.wait->isDone(*leaf.wait)) return false;
     } catch (...) {
-        leaf.error = std::current_exception();
+        leaf.Links().error = std::current_exception();
     }
-    leaf.poll = nullptr;
+    leaf.wait = nullptr;
     return true;
 }
 
@@ -92,8 +101,8 @@ void Advance(RoutineRun& run) {
     do {
         std::shared_ptr<const void> leafPin;
         auto& leaf = *run.leaf;
-        if (!run.options.owner.Pin(ownerPin) || !run.root->self.Pin(rootPin) ||
-            (leaf.parent && !leaf.self.Pin(leafPin))) {
+        if (!run.options.owner.Pin(ownerPin) || !SelfOf(*run.root).Pin(rootPin) ||
+            (ParentOf(leaf) && !SelfOf(leaf).Pin(leafPin))) {
             run.isKilled = true;
         }
         leaf.isHeld = run.isKilled || run.isPaused;
@@ -122,7 +131,7 @@ RoutineRun* RunOf(const Handle<Tracked>& handle) {
 
 bool RoutineHandle::IsDone() const {
     const auto* run = RunOf(run_);
-    return !run || run->isKilled || !run->options.owner.holds() || !run->root->self.holds();
+    return !run || run->isKilled || !run->options.owner.holds() || !SelfOf(*run->root).holds();
 }
 
 void RoutineHandle::Kill() const {
@@ -149,6 +158,7 @@ void Scheduler::Start(RoutineHandle& handle, Routine routine, RoutineOptions opt
     auto* run = new RoutineRun;
     run->root = run->leaf = &routine.coroutine_.promise();
     run->root->run = run;
+    run->origin = routine.origin_;
     run->routine = std::move(routine);
     run->options = std::move(options);
     handle.run_ = run;
