@@ -30,8 +30,8 @@ public:
     /// The asset of that key, decoded as `type`. Raises an error that names the key.
     virtual std::shared_ptr<Asset> Load(const std::string& key, const TypeInfo& type) = 0;
     /// Says that these assets are about to be loaded one after another, so that the slow part of
-    /// decoding them may begin on the workers. Loads made while the result is held use that work, and
-    /// give what they would have given without it. Errors wait for those loads.
+    /// decoding them may begin on the workers. Loads made while the result is held use that work,
+    /// and give what they would have given without it. Errors wait for those loads.
     virtual Ahead LoadAhead(std::span<const AssetRequest> /*requests*/) { return {}; }
 
     template <class T>

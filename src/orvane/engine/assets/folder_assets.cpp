@@ -29,7 +29,8 @@ AssetSource::Ahead FolderAssets::LoadAhead(std::span<const AssetRequest> request
         try {
             const auto file = FileOf(key);
             if (!file || !begun.emplace(*file, type).second) continue;
-            if (auto asset = loaded_[{*file, type}].lock(); asset && !asset->isDestroyed()) continue;
+            if (auto asset = loaded_[{*file, type}].lock(); asset && !asset->isDestroyed())
+                continue;
             const auto read = [&] { return Files::Read(folder_ / *file); };
             if (auto work = Asset::DecodeAheadAs(*type, *file, read)) {
                 ahead.push_back(std::move(work));

@@ -17,7 +17,7 @@ public:
 
     using AssetSource::Load;
     std::shared_ptr<Asset> Load(const std::string& key, const TypeInfo& type) override;
-    /// Reads the files of those that are not loaded yet.
+    /// Begins those that are not loaded yet; their files are read here.
     Ahead LoadAhead(std::span<const AssetRequest> requests) override;
 
     bool Contains(const std::string& key) const { return FileOf(key).has_value(); }

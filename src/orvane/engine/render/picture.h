@@ -40,8 +40,8 @@ public:
     static Picture Decode(std::string_view bytes);
     static void SetDecoder(Decoder decoder);
     /// Begins decoding on a worker. While the result is held, the first Decode of the same bytes on
-    /// this thread waits for that picture, or its error, instead of decoding again. Letting go of it
-    /// drops a picture that nobody took. Hold it on the thread that made it.
+    /// this thread waits for that picture, or its error, instead of decoding again. Letting go of
+    /// it drops a picture that nobody took. Hold it on the thread that made it.
     static std::shared_ptr<void> DecodeAhead(std::string bytes);
 
     PixelSize size() const { return size_; }
