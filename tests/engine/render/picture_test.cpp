@@ -1,3 +1,4 @@
+// Runs under ThreadSanitizer.
 #include "orvane/engine/render/picture.h"
 
 #include <atomic>
