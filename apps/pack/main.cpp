@@ -33,7 +33,7 @@ void Build(Arguments arguments) {
     Settings::Current() = Settings::Load(arguments.settingsFile);
     const auto key = Files::Read(arguments.keyFile);
     arguments.build.signingKey = Strings::Trim(key);
-    Picture::SetDecoder(&PictureFiles::Decode);  // For the atlases.
+    PictureFiles::Install();  // For the atlases.
     const auto manifest = arguments.build.Run();
     std::cout << Format("{0} {1}: {2} bundles\n", manifest.packageName, manifest.version,
                         manifest.bundles.size());

@@ -1,9 +1,16 @@
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include <gmock/gmock.h>
 
+#include "orvane/engine/assets/folder_assets.h"
+#include "orvane/engine/render/sprite.h"
 #include "orvane/engine/templates/scene_asset.h"
 
 #include "support/expect_error.h"
 #include "support/memory_assets.h"
+#include "support/temp_folder.h"
 
 namespace Orvane {
 namespace {
@@ -74,6 +81,72 @@ TEST(ObjectTemplate, AFaultNamesTheFileTheObjectAndTheField) {
                      std::string("Test.prefab: A/B: ") + message);
     }
     EXPECT_FALSE(SceneObject::Find("A"));
+}
+
+struct Backdrop : Component {
+    std::shared_ptr<Sprite> front;
+    std::vector<std::shared_ptr<Texture>> layers;
+    ORVANE_DESCRIBE(Backdrop, (Component), (front, layers));
+};
+ORVANE_REGISTER(Backdrop);
+
+/// Which threads decoded which pictures: a picture file here is "WxH", or broken.
+struct DecodedOn {
+    static Picture Decode(std::string_view bytes) {
+        {
+            std::scoped_lock lock(mutex);
+            threads.emplace_back(std::this_thread::get_id(), bytes);
+        }
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(std::string(bytes).c_str(), "%dx%d", &width, &height) != 2) {
+            throw FormatError("not a size");
+        }
+        return Picture({width, height});
+    }
+
+    static inline std::mutex mutex;
+    static inline std::vector<std::pair<std::thread::id, std::string>> threads;
+};
+
+TEST(ObjectTemplate, ThePicturesItNamesAreDecodedOnWorkersOnceEach) {
+    Picture::SetDecoder(&DecodedOn::Decode);
+    const Testing::TempFolder folder;
+    folder.Write("sky.svg", "8x2");
+    folder.Write("hills.png", "4x1");
+    folder.Write("moon.png", "3x3");
+    folder.Write("moon.sprite", R"({"texture": "moon.png"})");
+    folder.Write("broken.svg", "wrong");
+    const auto json = [](const std::string& backdrop) {
+        return R"({"name": "A", "components": {"Backdrop": )" + backdrop +
+               R"(}, "children": [{"name": "B", "components": {"Backdrop": {"front": "sky.svg"}}}]})";
+    };
+    folder.Write("Vale.prefab",
+                 json(R"({"front": "moon.sprite", "layers": ["sky.svg", "hills.png", "sky"]})"));
+    folder.Write("Broken.prefab", json(R"({"layers": ["hills.png", "broken.svg"]})"));
+
+    FolderAssets assets(folder.path());
+    auto& vale = assets.Load<ObjectTemplate>("Vale.prefab")->Instantiate();
+    const auto& backdrop = *vale.GetComponent<Backdrop>();
+    EXPECT_EQ(backdrop.front->texture()->size(), PixelSize(3, 3));
+    ASSERT_EQ(backdrop.layers.size(), 3);
+    EXPECT_EQ(backdrop.layers[0]->size(), PixelSize(8, 2));
+    EXPECT_EQ(backdrop.layers[1]->size(), PixelSize(4, 1));
+    EXPECT_EQ(backdrop.layers[2], backdrop.layers[0]);
+    EXPECT_EQ(vale.transform().Find("B")->GetComponent<Backdrop>()->front->texture()->size(),
+              PixelSize(8, 2));
+
+    // A sprite file's texture is only known once it is read, so that one is decoded here.
+    std::multiset<std::string> offMain;
+    std::multiset<std::string> onMain;
+    for (const auto& [thread, bytes] : DecodedOn::threads) {
+        (thread == std::this_thread::get_id() ? onMain : offMain).insert(bytes);
+    }
+    EXPECT_THAT(offMain, testing::UnorderedElementsAre("8x2", "8x2", "4x1"));
+    EXPECT_THAT(onMain, testing::ElementsAre("3x3"));
+
+    EXPECT_ERROR(assets.Load<ObjectTemplate>("Broken.prefab"), FormatError,
+                 "Broken.prefab: A: Backdrop: layers: [1]: broken.svg: not a size");
 }
 
 TEST(SceneAsset, ASingleSceneReplacesAllButWhatIsKept) {

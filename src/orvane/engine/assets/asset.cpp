@@ -9,8 +9,8 @@
 namespace Orvane {
 namespace {
 
-struct Decoders
-    : std::unordered_map<const TypeInfo*, std::shared_ptr<Asset> (*)(const AssetFile&)> {};
+template <class Decoder>
+struct Decoders : std::unordered_map<const TypeInfo*, Decoder> {};
 
 }  // namespace
 
@@ -23,10 +23,10 @@ void AssetFile::ReadInto(const TypeInfo& type, void* object) const {
 
 std::shared_ptr<Asset> Asset::DecodeAs(const TypeInfo& type, const AssetFile& file) {
     try {
-        const auto& decoders = Immortal<Decoders>();
+        const auto& decoders = Immortal<Decoders<Decoder>>();
         const auto decoder = decoders.find(&type);
         if (decoder == decoders.end()) throw FormatError(type.fullName + " is no kind of asset");
-        auto asset = decoder->second(file);
+        auto asset = decoder->second.decode(file);
         if (asset->name_.empty()) asset->name_ = std::filesystem::path(file.name).stem();
         return asset;
     } catch (const Error& error) {
@@ -34,8 +34,16 @@ std::shared_ptr<Asset> Asset::DecodeAs(const TypeInfo& type, const AssetFile& fi
     }
 }
 
+std::shared_ptr<void> Asset::DecodeAheadAs(const TypeInfo& type, std::string_view name,
+                                           const std::function<std::string()>& read) {
+    const auto& decoders = Immortal<Decoders<Decoder>>();
+    const auto decoder = decoders.find(&type);
+    if (decoder == decoders.end() || !decoder->second.ahead) return nullptr;
+    return decoder->second.ahead(name, read());
+}
+
 void Asset::AddDecoder(const TypeInfo& type, Decoder decoder) {
-    Immortal<Decoders>()[&type] = decoder;
+    Immortal<Decoders<Decoder>>()[&type] = decoder;
 }
 
 void Asset::TearDown() {

@@ -22,6 +22,26 @@ std::shared_ptr<Asset> FolderAssets::Load(const std::string& key, const TypeInfo
     }
 }
 
+AssetSource::Ahead FolderAssets::LoadAhead(std::span<const AssetRequest> requests) {
+    Ahead ahead;
+    std::set<Identity> begun;
+    for (const auto& [key, type] : requests) {
+        try {
+            const auto file = FileOf(key);
+            if (!file || !begun.emplace(*file, type).second) continue;
+            if (auto asset = loaded_[{*file, type}].lock(); asset && !asset->isDestroyed())
+                continue;
+            const auto read = [&] { return Files::Read(folder_ / *file); };
+            if (auto work = Asset::DecodeAheadAs(*type, *file, read)) {
+                ahead.push_back(std::move(work));
+            }
+        } catch (const Error&) {
+            // The load itself raises it, and names the place that asked.
+        }
+    }
+    return ahead;
+}
+
 std::optional<std::string> FolderAssets::FileOf(const std::string& key) const {
     if (!Files::StaysInside(key)) return std::nullopt;
     const auto path = folder_ / key;

@@ -17,6 +17,8 @@ public:
 
     using AssetSource::Load;
     std::shared_ptr<Asset> Load(const std::string& key, const TypeInfo& type) override;
+    /// Begins those that are not loaded yet; their files are read here.
+    Ahead LoadAhead(std::span<const AssetRequest> requests) override;
 
     bool Contains(const std::string& key) const { return FileOf(key).has_value(); }
     const std::filesystem::path& folder() const { return folder_; }

@@ -1,14 +1,61 @@
 #include "orvane/engine/render/picture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <future>
+#include <optional>
 
 #include "orvane/base/errors.h"
 #include "orvane/base/text/format.h"
+#include "orvane/engine/routines/workers.h"
 
 namespace Orvane {
 namespace {
 
 std::atomic<Picture::Decoder> hostDecoder = nullptr;
+
+Picture DecodeWithHost(std::string_view bytes) {
+    const auto decode = hostDecoder.load();
+    if (!decode) throw InvalidOperationError("the host has set no picture decoder");
+    return decode(bytes);
+}
+
+/// Shared by the worker that decodes and the thread that asked, so that either may let go first.
+struct PendingDecode {
+    std::string bytes;
+    std::promise<Picture> picture;
+};
+
+/// What DecodeAhead hands out. Decode looks among those alive on its thread.
+class DecodedAhead {
+public:
+    explicit DecodedAhead(std::shared_ptr<PendingDecode> pending)
+        : pending_(std::move(pending)), picture_(pending_->picture.get_future()) {
+        onThisThread.push_back(this);
+    }
+    ~DecodedAhead() { std::erase(onThisThread, this); }
+    DecodedAhead(const DecodedAhead&) = delete;
+    DecodedAhead& operator=(const DecodedAhead&) = delete;
+
+    /// Waits for the picture of these bytes, once; raises its error.
+    static std::optional<Picture> Take(std::string_view bytes) {
+        for (auto* ahead : onThisThread) {
+            if (ahead->isTaken_ || ahead->pending_->bytes != bytes) continue;
+            ahead->isTaken_ = true;
+            return ahead->picture_.get();
+        }
+        return std::nullopt;
+    }
+
+private:
+    static thread_local std::vector<DecodedAhead*> onThisThread;
+
+    std::shared_ptr<PendingDecode> pending_;
+    std::future<Picture> picture_;
+    bool isTaken_ = false;
+};
+
+thread_local std::vector<DecodedAhead*> DecodedAhead::onThisThread;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lrint((channel > 0 ? std::min(channel, 1.0f) : 0) * 255));
@@ -28,9 +75,21 @@ Picture::Picture(PixelSize size, Color fill) : size_(size) {
 }
 
 Picture Picture::Decode(std::string_view bytes) {
-    const auto decode = hostDecoder.load();
-    if (!decode) throw InvalidOperationError("the host has set no picture decoder");
-    return decode(bytes);
+    if (auto picture = DecodedAhead::Take(bytes)) return std::move(*picture);
+    return DecodeWithHost(bytes);
+}
+
+std::shared_ptr<void> Picture::DecodeAhead(std::string bytes) {
+    auto pending = std::make_shared<PendingDecode>(std::move(bytes));
+    auto ahead = std::make_shared<DecodedAhead>(pending);
+    Workers::Post([pending = std::move(pending)] {
+        try {
+            pending->picture.set_value(DecodeWithHost(pending->bytes));
+        } catch (...) {
+            pending->picture.set_exception(std::current_exception());
+        }
+    });
+    return ahead;
 }
 
 void Picture::SetDecoder(Decoder decoder) {

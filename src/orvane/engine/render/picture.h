@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,10 @@ public:
     /// that are no picture, and an InvalidOperationError when there is no decoder.
     static Picture Decode(std::string_view bytes);
     static void SetDecoder(Decoder decoder);
+    /// Begins decoding on a worker. While the result is held, the first Decode of the same bytes on
+    /// this thread waits for that picture, or its error, instead of decoding again. Letting go of
+    /// it drops a picture that nobody took. Hold it on the thread that made it.
+    static std::shared_ptr<void> DecodeAhead(std::string bytes);
 
     PixelSize size() const { return size_; }
     std::span<PackedColor> pixels() { return pixels_; }

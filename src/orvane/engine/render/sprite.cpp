@@ -46,6 +46,10 @@ std::shared_ptr<Sprite> Sprite::Decode(const AssetFile& file) {
                                     data.border, data.pixelsPerUnit);
 }
 
+std::shared_ptr<void> Sprite::DecodeAhead(std::string_view name, std::string bytes) {
+    return name.ends_with(".sprite") ? nullptr : Texture::DecodeAhead(name, std::move(bytes));
+}
+
 Rect Sprite::uv() const {
     const Vector2 size = texture_->size();
     return Rect::FromCorners(area_.min() / size, area_.max() / size);

@@ -15,6 +15,8 @@ public:
     Sprite(std::shared_ptr<Texture> texture, Rect area, Vector4 border = {},
            float pixelsPerUnit = 1);
     static std::shared_ptr<Sprite> Decode(const AssetFile& file);
+    /// Only a picture file: a ".sprite" file's texture is known once it is read.
+    static std::shared_ptr<void> DecodeAhead(std::string_view name, std::string bytes);
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     /// In pixels of the texture, from its bottom left corner.

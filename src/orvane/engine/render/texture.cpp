@@ -10,6 +10,10 @@ std::shared_ptr<Texture> Texture::Decode(const AssetFile& file) {
     return std::make_shared<Texture>(Picture::Decode(file.bytes));
 }
 
+std::shared_ptr<void> Texture::DecodeAhead(std::string_view /*name*/, std::string bytes) {
+    return Picture::DecodeAhead(std::move(bytes));
+}
+
 const std::shared_ptr<Texture>& Texture::white() {
     struct White {
         std::shared_ptr<Texture> texture =

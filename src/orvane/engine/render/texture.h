@@ -13,6 +13,7 @@ class Texture : public Asset {
 public:
     explicit Texture(Picture picture) : size_(picture.size()), picture_(std::move(picture)) {}
     static std::shared_ptr<Texture> Decode(const AssetFile& file);
+    static std::shared_ptr<void> DecodeAhead(std::string_view name, std::string bytes);
 
     /// One white pixel: what is drawn where no texture is given.
     static const std::shared_ptr<Texture>& white();

@@ -45,6 +45,9 @@ public:
     std::vector<TemplateNode> Read(const Values& roots) {
         // References may point ahead, so the tree comes first and the fields after it.
         for (const auto& root : roots) ReadTree(root, -1);
+        // Decoding the assets that the fields name is most of the time that reading takes, so the
+        // source hears of all of them first and may decode them side by side.
+        const auto ahead = assets_.LoadAhead(AssetsNamed());
         for (int node = 0; node < std::ssize(nodes_); ++node) {
             At(PathOf(node), [&] { ReadFieldsOf(node); });
         }
@@ -121,6 +124,35 @@ private:
                                               dynamic_cast<void*>(sample.get()), index);
             });
         }
+    }
+
+    /// The assets that the fields name, in the order in which reading them would load them. Data
+    /// at fault is passed over here; reading the fields raises it with its place.
+    std::vector<AssetRequest> AssetsNamed() const {
+        std::vector<AssetRequest> requests;
+        const auto note = [&](const std::string& text, const Shape::Pointer& wanted) {
+            if (wanted.owns) requests.push_back({text, &wanted.target()});
+            return ObjectRef();
+        };
+        const auto collect = [&](const ValueMap& members, const TypeInfo& type) {
+            for (const auto& [name, data] : members) {
+                const auto* member = type.FindMember(name);
+                if (!member || !member->set) continue;
+                try {
+                    const auto scratch = member->type().Create();
+                    ReadData(data, member->type(), scratch.address, {DataMode::Graph, true, note});
+                } catch (const Error&) {
+                }
+            }
+        };
+        for (std::size_t index = 0; const auto& node : nodes_) {
+            const auto& unread = unread_[index++];
+            collect(unread.transform, node.isRect ? TypeOf<RectTransform>() : TypeOf<Transform>());
+            for (std::size_t i = 0; i < node.components.size(); ++i) {
+                collect(unread.components[i], *node.components[i].type->type);
+            }
+        }
+        return requests;
     }
 
     /// `sample` lends its defaults to the records that the data fills only in part.

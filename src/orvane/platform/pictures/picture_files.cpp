@@ -56,6 +56,14 @@ Picture Decode(std::string_view bytes) {
     return picture;
 }
 
+void Install() {
+    StartCodecs();
+    // SDL measures the processor when it first needs to, without a lock: a worker that makes a
+    // surface while the main thread picks its sound converters could leave it with none.
+    SDL_SIMDGetAlignment();
+    Picture::SetDecoder(&Decode);
+}
+
 std::string EncodePng(const Picture& picture) {
     StartCodecs();
     const auto size = picture.size();

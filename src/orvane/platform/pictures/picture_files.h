@@ -9,8 +9,13 @@
 namespace Orvane::PictureFiles {
 
 /// Reads PNG, JPEG or SVG, the last at the size that it states. Raises a FormatError for anything
-/// else. Hand it to Picture::SetDecoder.
+/// else.
 Picture Decode(std::string_view bytes);
+
+/// Makes Decode the engine's picture decoder. Call it on the main thread before pictures are
+/// decoded on other threads, since it also sets up here what SDL would set up at its first use,
+/// unguarded.
+void Install();
 
 std::string EncodePng(const Picture& picture);
 

@@ -103,7 +103,7 @@ Window::Window(const std::string& title, PixelSize size, WindowMode mode)
     }
     FollowSize(native_->window);
     Rendering::SetRenderer(renderer_.get());
-    Picture::SetDecoder(&PictureFiles::Decode);
+    PictureFiles::Install();
 }
 
 Window::~Window() {
