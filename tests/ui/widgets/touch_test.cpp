@@ -144,6 +144,23 @@ TEST_F(Joystick, HasNoDirectionAtTheCentreAndReportsAPlainRelease) {
     EXPECT_EQ(At("Stick/Knob").localPosition(), Vector3(0));
 }
 
+TEST_F(Joystick, ReleasesWhenHiddenMidDragAndOnlyOnce) {
+    auto& stick = At("Stick").sceneObject();
+    stick.SetActive(false);
+    Lift({300, 0});
+    stick.SetActive(true);
+    EXPECT_EQ(heard, "start 1,0,False 1,0,True stop");
+    EXPECT_EQ(At("Stick/Knob").localPosition(), Vector3(0));
+    EXPECT_FALSE(IsShown("Stick/Arrow"));
+
+    heard.clear();
+    Press({0, 0});
+    stick.SetActive(false);
+    stick.SetActive(true);
+    Lift({0, 0});
+    EXPECT_EQ(heard, "start 0,0,True stop") << "the finger's own release comes too late";
+}
+
 TEST(Dragging, IsRelayedAndTurnsAModelWhichSpinsOtherwise) {
     Show(R"({"name": "Pad", "components": {"Image": {}, "OvDrag": {}, "ModelUIInteract":
         {"modelTransform": "Model", "rotateSpeed": 60, "invertYAxis": true, "autoRotateSpeed": 600}}},

@@ -1,6 +1,7 @@
 #include "orvane/ui/touch/ov_ctrl.h"
 
 #include <cmath>
+#include <utility>
 
 #include "orvane/engine/canvas/raycast.h"
 #include "orvane/engine/tween/tweens.h"
@@ -25,6 +26,7 @@ OvCtrl& OvCtrl::SetOnControlStopCallBack(const Action<>& callBack) {
 }
 
 void OvCtrl::OnPointerDown(const PointerEventData&) {
+    isHeld_ = true;
     StopAnimateUpdate();
     onControlStrat_();
 }
@@ -39,15 +41,25 @@ void OvCtrl::OnDrag(const PointerEventData& pointer) {
             rotateBg->transform().SetEulerAngles({0, 0, glm::degrees(std::atan2(-way.x, way.y))});
         }
     }
-    isDraging_ = true;
+    isHeld_ = isDraging_ = true;
     dragPoint_ = pointer.position;
     OnExecuteEventHandle(false);
 }
 
 void OvCtrl::OnPointerUp(const PointerEventData&) {
+    Release(relocateWithAnimation);
+}
+
+void OvCtrl::OnDisabled() {
+    // Its finger's release will not reach it, so the hold ends here, out of sight.
+    Release(false);
+}
+
+void OvCtrl::Release(bool anim) {
+    if (!std::exchange(isHeld_, false)) return;
     isDraging_ = false;
-    if (!joyStick || !relocateWithAnimation) OnExecuteEventHandle(true);
-    RelocateJoystick(relocateWithAnimation);
+    if (!joyStick || !anim) OnExecuteEventHandle(true);
+    RelocateJoystick(anim);
     onControlStop_();
     if (rotateBg) rotateBg->SetActive(false);
 }

@@ -42,8 +42,11 @@ protected:
     void StopAnimateUpdate() const { tweener_.Kill(); }
 
     void OnLateFrame() override;
+    void OnDisabled() override;
 
 private:
+    /// Ends the hold, if there is one: reports the release and brings the knob back.
+    void Release(bool anim);
     Vector2 ToLocal(Vector2 screenPoint) const;
     /// The point toward `point` that is at most `reach` from the centre.
     Vector2 Within(int reach, Vector2 point) const;
@@ -57,6 +60,8 @@ private:
     Vector2 dragPoint_;
     /// Where the knob would be, for a joystick without one.
     Vector2 lastPoint_;
+    /// From a press or a drag until the release.
+    bool isHeld_ = false;
     bool isDraging_ = false;
 
     ORVANE_DESCRIBE(OvCtrl, (Component),
