@@ -163,5 +163,28 @@ TEST(TimeRefresh, ACallbackMayAddAndRemoveSchedules) {
     EXPECT_EQ(fired, "c");
 }
 
+TEST(TimeRefresh, AScheduleThatReplacesItsKeyInItsCallbackFiresOnce) {
+    ClockRun run("2024-05-01 08:00:00");
+    run.Init();
+    const auto manager = TimeRefreshManager::Instance();
+    const auto allocate = [&](int hour) {
+        return manager->AllocateTimeRefresh(TimeRefreshType::Everyday,
+                                            TimeRefreshUpdateType::Always, "daily", {hour});
+    };
+    int fired = 0;
+    TimeRefresh::Ptr first = allocate(5);
+    first->AddTimeOutCallback([&] {
+        ++fired;
+        first->StopAndRemove();
+        allocate(6)->AddTimeOutCallback([&] { ++fired; })->Start();
+    });
+    first->Start();
+    StepFrames(10, 1.5f);
+    EXPECT_EQ(fired, 1);
+
+    manager->Clear();
+    EXPECT_EQ(allocate(6)->targetDateTime(), DateTime(2024, 5, 2, 6));
+}
+
 }  // namespace
 }  // namespace Orvane::TimeKit

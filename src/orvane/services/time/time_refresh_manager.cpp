@@ -58,7 +58,13 @@ TimeRefresh::Ptr TimeRefreshManager::AllocateTimeRefresh(TimeRefreshType refresh
             .key = key, .refreshType = refreshType, .updateType = updateType}));
         table_->Save(true);
     }
-    schedule->Init(FindRecord(key)->nextDateTime);
+    const auto record = FindRecord(key);
+    schedule->Init(record->nextDateTime);
+    // A time-out is saved before its callback, and the next due time after it. A schedule that
+    // replaces its key's within that callback would else fire again for the same due time.
+    const bool isDueSpent =
+        record->lastDateTime != DateTime() && record->lastDateTime >= record->nextDateTime;
+    if (isDueSpent && updateType == TimeRefreshUpdateType::Always) schedule->Reset();
     return times_.emplace_back(schedule);
 }
 
@@ -89,7 +95,9 @@ void TimeRefreshManager::OnTimeOut(const TimeRefresh& timeRefresh) {
 
 void TimeRefreshManager::OnTimeReset(const TimeRefresh& timeRefresh) {
     const auto record = FindRecord(timeRefresh.key());
-    if (!record) return;
+    // A schedule that was replaced leaves the record to the one that holds its key now.
+    const auto holder = std::ranges::find(times_, timeRefresh.key(), &TimeRefresh::key);
+    if (!record || (holder != times_.end() && holder->get() != &timeRefresh)) return;
     record->nextDateTime = timeRefresh.targetDateTime();
     table_->Save(true);
     LogUtil::LogFormat(tag, "OnTimeReset key = {0} targetDateTime = {1}", record->key,
