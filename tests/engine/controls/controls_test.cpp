@@ -166,6 +166,31 @@ TEST(InputField, EditsWholeCharactersWhileItHasTheFocus) {
     EXPECT_FALSE(Input::isTextWanted());
 }
 
+TEST(InputField, DeletesAndStepsOverWhatReadsAsOneCharacter) {
+    Show(R"({"name": "Name", "components": {"Image": {}, "InputField": {"label": "./Label"}},
+             "children": [{"name": "Label", "components": {"Text": {"fontSize": 40}}}]})");
+    auto& field = At<InputField>("Name");
+    Tap("Name");
+    const auto edited = [&](std::string_view text, std::initializer_list<Key> keys) {
+        field.SetText(text);
+        for (const auto key : keys) Inject::KeyDown(key);
+        StepFrames();
+        return field.text();
+    };
+    // The text, and what remains after a backspace at its end and after a delete behind its "a".
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"a😀", "a", "a"},       {"ae\u0301", "a", "a"},
+        {"a❤\uFE0F", "a", "a"},  {"a👨\u200D👩\u200D👧", "a", "a"},
+        {"a🇨🇳🇺🇸", "a🇨🇳", "a🇺🇸"}, {"a", "", "a"},
+    };
+    for (const auto& [text, backspaced, deleted] : cases) {
+        EXPECT_EQ(edited(text, {Key::End, Key::Backspace}), backspaced) << text;
+        EXPECT_EQ(edited(text, {Key::Home, Key::Right, Key::Delete}), deleted) << text;
+    }
+    EXPECT_EQ(edited("e\u0301b", {Key::End, Key::Left, Key::Left, Key::Right, Key::Backspace}),
+              "b");
+}
+
 TEST(LayoutGroup, NestedGroupsSettleInOneFrameAndFollowTheirChildren) {
     Show(
         R"({"name": "Column", "components": {"VerticalLayoutGroup": {"spacing": 10, "padding": {"top": 5}, "fitsHeight": true}},

@@ -58,17 +58,33 @@ void InputField::SetFocused(bool isFocused) {
 }
 
 void InputField::Edit(Key key) {
+    // The caret steps over what the reader sees as one character: a letter with its accents, an
+    // emoji of several or a flag.
+    const auto characters = Utf8::ToCharacters(text_);
+    const auto starts = Utf8::ClusterStarts(characters);
+    const auto before = [&] {
+        auto at = std::min(caret_, characters.size());
+        while (at > 0 && !starts[--at]) {
+        }
+        return at;
+    };
+    const auto after = [&] {
+        auto at = std::min(caret_, characters.size()) + 1;
+        while (at < characters.size() && !starts[at]) ++at;
+        return std::min(at, characters.size());
+    };
     switch (key) {
         case Key::Enter:
         case Key::Back: return SetFocused(false);
-        case Key::Delete: return Replace(caret_, 1, {});
-        case Key::Backspace:
-            if (caret_ > 0) Replace(caret_ - 1, 1, {});
-            return;
-        case Key::Left: caret_ -= caret_ > 0; break;
-        case Key::Right: ++caret_; break;
+        case Key::Delete: return Replace(caret_, after() - caret_, {});
+        case Key::Backspace: {
+            const auto first = before();
+            return Replace(first, caret_ - first, {});
+        }
+        case Key::Left: caret_ = before(); break;
+        case Key::Right: caret_ = after(); break;
         case Key::Home: caret_ = 0; break;
-        case Key::End: caret_ = text_.size(); break;
+        case Key::End: caret_ = characters.size(); break;
         default: return;
     }
     Show();
