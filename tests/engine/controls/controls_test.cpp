@@ -189,6 +189,17 @@ TEST(InputField, DeletesAndStepsOverWhatReadsAsOneCharacter) {
     }
     EXPECT_EQ(edited("e\u0301b", {Key::End, Key::Left, Key::Left, Key::Right, Key::Backspace}),
               "b");
+
+    // A tap on the right half of the accented letter puts the caret behind its accent.
+    field.SetText("e\u0301b");
+    StepFrames();
+    const auto& letter = field.label->layout().characters()[0];
+    const auto& labelRect = field.label->rectTransform();
+    Tap(MiddleOf(labelRect.sceneObject()) +
+        Vector2(letter.pen.x + letter.advance * 0.75f - labelRect.rect().center().x, 0));
+    Inject::Text("x");
+    StepFrames();
+    EXPECT_EQ(field.text(), "e\u0301xb");
 }
 
 TEST(LayoutGroup, NestedGroupsSettleInOneFrameAndFollowTheirChildren) {

@@ -2,12 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "orvane/base/text/utf8.h"
 #include "orvane/engine/canvas/image.h"
 #include "orvane/engine/canvas/raycast.h"
 
 namespace Orvane {
+namespace {
+
+// The caret moves, and edits delete, by what the reader sees as one character: a letter with its
+// accents, an emoji of several or a flag.
+
+/// For each character index and the end, whether such a character begins there.
+std::vector<bool> Boundaries(std::string_view text) {
+    auto boundaries = Utf8::ClusterStarts(Utf8::ToCharacters(text));
+    boundaries.push_back(true);
+    return boundaries;
+}
+
+std::size_t StepBack(const std::vector<bool>& boundaries, std::size_t index) {
+    if (index > 0) --index;
+    while (!boundaries[index]) --index;
+    return index;
+}
+
+/// The end, which is a boundary too, stops both.
+std::size_t StepForward(const std::vector<bool>& boundaries, std::size_t index) {
+    if (index + 1 < boundaries.size()) ++index;
+    while (!boundaries[index]) ++index;
+    return index;
+}
+
+}  // namespace
 
 ORVANE_REGISTER(InputField);
 
@@ -20,8 +47,14 @@ void InputField::OnPointerDown(const PointerEventData& pointer) {
     if (!AcceptsInput() || !label) return;
     if (const auto local = ScreenToLocal(label->sceneObject().rectTransform(), pointer.position)) {
         const auto shown = label->layout().characters().size();
+        const auto boundaries = Boundaries(text_);
         std::size_t index = 0;
-        while (index < shown && (PenAt(index) + PenAt(index + 1)) / 2 < local->x) ++index;
+        while (index < shown) {
+            const auto next =
+                std::min(StepForward(boundaries, firstShown_ + index) - firstShown_, shown);
+            if ((PenAt(index) + PenAt(next)) / 2 >= local->x) break;
+            index = next;
+        }
         caret_ = firstShown_ + index;
     }
     SetFocused(true);
@@ -58,33 +91,20 @@ void InputField::SetFocused(bool isFocused) {
 }
 
 void InputField::Edit(Key key) {
-    // The caret steps over what the reader sees as one character: a letter with its accents, an
-    // emoji of several or a flag.
-    const auto characters = Utf8::ToCharacters(text_);
-    const auto starts = Utf8::ClusterStarts(characters);
-    const auto before = [&] {
-        auto at = std::min(caret_, characters.size());
-        while (at > 0 && !starts[--at]) {
-        }
-        return at;
-    };
-    const auto after = [&] {
-        auto at = std::min(caret_, characters.size()) + 1;
-        while (at < characters.size() && !starts[at]) ++at;
-        return std::min(at, characters.size());
-    };
+    const auto boundaries = Boundaries(text_);
+    const auto caret = std::min(caret_, boundaries.size() - 1);
     switch (key) {
         case Key::Enter:
         case Key::Back: return SetFocused(false);
-        case Key::Delete: return Replace(caret_, after() - caret_, {});
+        case Key::Delete: return Replace(caret, StepForward(boundaries, caret) - caret, {});
         case Key::Backspace: {
-            const auto first = before();
-            return Replace(first, caret_ - first, {});
+            const auto first = StepBack(boundaries, caret);
+            return Replace(first, caret - first, {});
         }
-        case Key::Left: caret_ = before(); break;
-        case Key::Right: caret_ = after(); break;
+        case Key::Left: caret_ = StepBack(boundaries, caret); break;
+        case Key::Right: caret_ = StepForward(boundaries, caret); break;
         case Key::Home: caret_ = 0; break;
-        case Key::End: caret_ = characters.size(); break;
+        case Key::End: caret_ = boundaries.size() - 1; break;
         default: return;
     }
     Show();
