@@ -168,7 +168,7 @@ TEST(InputField, EditsWholeCharactersWhileItHasTheFocus) {
 
 TEST(InputField, DeletesAndStepsOverWhatReadsAsOneCharacter) {
     Show(R"({"name": "Name", "components": {"Image": {}, "InputField": {"label": "./Label"}},
-             "children": [{"name": "Label", "components": {"Text": {"fontSize": 40}}}]})");
+             "children": [{"name": "Label", "components": {"Text": {"fontSize": 30}}}]})");
     auto& field = At<InputField>("Name");
     Tap("Name");
     const auto edited = [&](std::string_view text, std::initializer_list<Key> keys) {
@@ -200,6 +200,17 @@ TEST(InputField, DeletesAndStepsOverWhatReadsAsOneCharacter) {
     Inject::Text("x");
     StepFrames();
     EXPECT_EQ(field.text(), "e\u0301xb");
+
+    // A text too long for the field shows whole flags at either edge, though three of their
+    // halves would fit.
+    std::string flags;
+    for (int i = 0; i < 40; ++i) flags += "🇨🇳";
+    for (const auto keys : {std::initializer_list<Key>{Key::End}, {Key::Home}}) {
+        EXPECT_EQ(edited(flags, keys), flags);
+        const auto shown = field.label->text();
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(shown.size() % 8, 0u) << shown.size();
+    }
 }
 
 TEST(LayoutGroup, NestedGroupsSettleInOneFrameAndFollowTheirChildren) {

@@ -140,12 +140,19 @@ void InputField::Show() {
     // Measured whole, and then cut to the part around the caret that fits.
     label->SetText(text_);
     auto& box = label->sceneObject().rectTransform();
+    const auto boundaries = Boundaries(text_);
+    const auto fits = [&](std::size_t first, std::size_t end) {
+        return PenAt(end) - PenAt(first) <= box.size().x;
+    };
     firstShown_ = std::min(firstShown_, caret_);
-    while (firstShown_ > 0 && PenAt(characters.size()) - PenAt(firstShown_ - 1) <= box.size().x)
-        --firstShown_;
-    while (firstShown_ < caret_ && PenAt(caret_) - PenAt(firstShown_) > box.size().x) ++firstShown_;
+    while (!boundaries[firstShown_]) --firstShown_;
+    while (firstShown_ > 0 && fits(StepBack(boundaries, firstShown_), characters.size()))
+        firstShown_ = StepBack(boundaries, firstShown_);
+    while (firstShown_ < caret_ && !fits(firstShown_, caret_))
+        firstShown_ = StepForward(boundaries, firstShown_);
     auto end = caret_;
-    while (end < characters.size() && PenAt(end + 1) - PenAt(firstShown_) <= box.size().x) ++end;
+    while (end < characters.size() && fits(firstShown_, StepForward(boundaries, end)))
+        end = StepForward(boundaries, end);
     label->SetText(Utf8::FromCharacters(characters.substr(firstShown_, end - firstShown_)));
 
     if (!isFocused_) return;
