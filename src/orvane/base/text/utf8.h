@@ -32,9 +32,10 @@ std::string Repaired(std::string_view bytes);
 /// removed.
 std::string FromFileBytes(std::string_view bytes);
 
-/// For each character, whether a new one as the reader sees it begins there: an accent, a variation
-/// selector, the rest of a joined emoji or the second half of a flag belongs to what stands before.
-std::vector<bool> ClusterStarts(std::u32string_view characters);
+/// Gives, for each character, whether a new one as the reader sees it begins there: an accent, a
+/// variation selector, the rest of a joined emoji or the second half of a flag belongs to what
+/// stands before. `starts` keeps its room from call to call.
+void FindClusterStarts(std::u32string_view characters, std::vector<bool>& starts);
 
 /// A decimal digit of any script.
 bool IsDigit(char32_t character);

@@ -72,7 +72,8 @@ std::string CutStringByte(std::string_view text, int len) {
     }
     // What the reader sees as one character, such as a letter and its accent, a flag or a character
     // of two units, is kept or dropped whole.
-    const auto starts = Utf8::ClusterStarts(characters);
+    std::vector<bool> starts;
+    Utf8::FindClusterStarts(characters, starts);
     int width = 0;
     for (std::size_t at = 0, cut = 0; at < characters.size(); ++at) {
         if (starts[at]) cut = offsets[at];

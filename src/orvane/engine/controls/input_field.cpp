@@ -16,7 +16,8 @@ namespace {
 
 /// For each character index and the end, whether such a character begins there.
 std::vector<bool> Boundaries(std::string_view text) {
-    auto boundaries = Utf8::ClusterStarts(Utf8::ToCharacters(text));
+    std::vector<bool> boundaries;
+    Utf8::FindClusterStarts(Utf8::ToCharacters(text), boundaries);
     boundaries.push_back(true);
     return boundaries;
 }

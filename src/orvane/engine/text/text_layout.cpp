@@ -69,32 +69,31 @@ void TextLayout::BreakLines(const Font& font, float width) {
         x = 0;
     };
 
-    std::u32string codes;
-    codes.reserve(styled_.size());
+    codes_.clear();
     for (const auto& styled : styled_) {
-        codes += styled.isMarkup ? U'\0' : styled.placeholder ? pictureStandIn : styled.code;
+        codes_ += styled.isMarkup ? U'\0' : styled.placeholder ? pictureStandIn : styled.code;
     }
     // A line never ends inside what the reader sees as one character, such as a kana and its
     // voicing mark, or an emoji of several.
-    const auto clusterStarts = Utf8::ClusterStarts(codes);
+    Utf8::FindClusterStarts(codes_, clusterStarts_);
 
     for (std::size_t i = 0; i < styled_.size();) {
         if (styled_[i].isMarkup) {
             ++i;
             continue;
         }
-        const char32_t code = codes[i];
+        const char32_t code = codes_[i];
         if (code == '\n') {
             endLine(++i);
             continue;
         }
-        if (previous && clusterStarts[i] && CanBreakBetween(previous, code)) lastBreak = i;
+        if (previous && clusterStarts_[i] && CanBreakBetween(previous, code)) lastBreak = i;
         const float advance = characters_[i].advance;
         if (previous && advance > 0 && x + advance > width + tolerance && !IsBreakingSpace(code)) {
             // A word longer than the line is cut where the line is full, before the character
             // that this one belongs to.
             auto cut = i;
-            while (cut > first && !clusterStarts[cut]) --cut;
+            while (cut > first && !clusterStarts_[cut]) --cut;
             i = lastBreak > first ? lastBreak : cut > first ? cut : i;
             endLine(i);
             continue;

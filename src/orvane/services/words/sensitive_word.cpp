@@ -11,7 +11,8 @@ std::string Masked(std::string_view text, StarMode mode) {
     if (mode == StarMode::Null) return {};
     // The last character as the reader sees it, which may be a flag or an emoji of several.
     auto characters = Utf8::ToCharacters(text);
-    const auto starts = Utf8::ClusterStarts(characters);
+    std::vector<bool> starts;
+    Utf8::FindClusterStarts(characters, starts);
     auto last = characters.size() - 1;
     while (!starts[last]) --last;
     characters.resize(last);
