@@ -42,6 +42,14 @@ TEST(StringExtender, Cutting) {
     EXPECT_EQ(CutStringByte("一二三", 4), "一");
     EXPECT_EQ(CutStringByte("一二", 5), "一二");
     EXPECT_EQ(CutStringByte("a😀", 4), "a");
+    // A cut never parts an accent, a joined emoji or a flag from what it belongs to.
+    for (const auto& [text, len, cut] : {std::tuple("ae\u0301x", 4, "a"),
+                                         {"ae\u0301x", 5, "ae\u0301"},
+                                         {"a👨\u200D👩", 8, "a"},
+                                         {"a🇨🇳", 8, "a"},
+                                         {"a🇨🇳b", 10, "a🇨🇳"}}) {
+        EXPECT_EQ(CutStringByte(text, len), cut) << text << " " << len;
+    }
     EXPECT_EQ(RemoveHttp("https://a?http://b"), "a?http://b");
     EXPECT_EQ(RemoveHttp("a"), std::nullopt);
 }

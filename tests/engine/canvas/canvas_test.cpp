@@ -123,7 +123,11 @@ TEST_F(Canvases, LinesBreakBetweenWordsAndChineseOrJapaneseCharacters) {
         {"a\nb", 2},
         // Korean breaks at its spaces, and between syllables only in a word wider than the line.
         {"가나 다라마", 3},
-        {"가나다라마바", 5}};
+        {"가나다라마바", 5},
+        // What the reader sees as one character stays whole: a kana and its voicing mark, and an
+        // emoji joined from several, also in a word wider than the line.
+        {"一二三四か\u3099", 4},
+        {"😀😀😀👨\u200D👩\u200D👧", 3}};
     for (const auto& [text, first] : secondLines) {
         label.SetText(text);
         ASSERT_EQ(label.layout().lines().size(), 2u) << text;

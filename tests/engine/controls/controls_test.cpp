@@ -166,6 +166,53 @@ TEST(InputField, EditsWholeCharactersWhileItHasTheFocus) {
     EXPECT_FALSE(Input::isTextWanted());
 }
 
+TEST(InputField, DeletesAndStepsOverWhatReadsAsOneCharacter) {
+    Show(R"({"name": "Name", "components": {"Image": {}, "InputField": {"label": "./Label"}},
+             "children": [{"name": "Label", "components": {"Text": {"fontSize": 30}}}]})");
+    auto& field = At<InputField>("Name");
+    Tap("Name");
+    const auto edited = [&](std::string_view text, std::initializer_list<Key> keys) {
+        field.SetText(text);
+        for (const auto key : keys) Inject::KeyDown(key);
+        StepFrames();
+        return field.text();
+    };
+    // The text, and what remains after a backspace at its end and after a delete behind its "a".
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"a😀", "a", "a"},       {"ae\u0301", "a", "a"},
+        {"a❤\uFE0F", "a", "a"},  {"a👨\u200D👩\u200D👧", "a", "a"},
+        {"a🇨🇳🇺🇸", "a🇨🇳", "a🇺🇸"}, {"a", "", "a"},
+    };
+    for (const auto& [text, backspaced, deleted] : cases) {
+        EXPECT_EQ(edited(text, {Key::End, Key::Backspace}), backspaced) << text;
+        EXPECT_EQ(edited(text, {Key::Home, Key::Right, Key::Delete}), deleted) << text;
+    }
+    EXPECT_EQ(edited("e\u0301b", {Key::End, Key::Left, Key::Left, Key::Right, Key::Backspace}),
+              "b");
+
+    // A tap on the right half of the accented letter puts the caret behind its accent.
+    field.SetText("e\u0301b");
+    StepFrames();
+    const auto& letter = field.label->layout().characters()[0];
+    const auto& labelRect = field.label->rectTransform();
+    Tap(MiddleOf(labelRect.sceneObject()) +
+        Vector2(letter.pen.x + letter.advance * 0.75f - labelRect.rect().center().x, 0));
+    Inject::Text("x");
+    StepFrames();
+    EXPECT_EQ(field.text(), "e\u0301xb");
+
+    // A text too long for the field shows whole flags at either edge, though three of their
+    // halves would fit.
+    std::string flags;
+    for (int i = 0; i < 40; ++i) flags += "🇨🇳";
+    for (const auto keys : {std::initializer_list<Key>{Key::End}, {Key::Home}}) {
+        EXPECT_EQ(edited(flags, keys), flags);
+        const auto shown = field.label->text();
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(shown.size() % 8, 0u) << shown.size();
+    }
+}
+
 TEST(LayoutGroup, NestedGroupsSettleInOneFrameAndFollowTheirChildren) {
     Show(
         R"({"name": "Column", "components": {"VerticalLayoutGroup": {"spacing": 10, "padding": {"top": 5}, "fitsHeight": true}},

@@ -39,6 +39,10 @@ TEST(SensitiveWord, IsFoundAnywhereInAnyCaseAndMasked) {
         field.SetText("大坏蛋");
         EXPECT_EQ(field.text(), masked);
     }
+    // The last character goes whole, though it is a flag of two.
+    filter.mode = StarMode::Last;
+    field.SetText("坏蛋🇨🇳");
+    EXPECT_EQ(field.text(), "坏蛋*");
 }
 
 TEST(SensitiveWord, AnUnreadableListAcceptsEverything) {

@@ -122,6 +122,17 @@ std::string FromFileBytes(std::string_view bytes) {
     return Repaired(FromUnits(units));
 }
 
+void FindClusterStarts(std::u32string_view characters, std::vector<bool>& starts) {
+    starts.assign(characters.size(), true);
+    // The state carries what joined emoji and pairs of flags need to know of the characters before.
+    utf8proc_int32_t state = 0;
+    for (std::size_t at = 1; at < characters.size(); ++at) {
+        starts[at] =
+            utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(characters[at - 1]),
+                                             static_cast<utf8proc_int32_t>(characters[at]), &state);
+    }
+}
+
 bool IsDigit(char32_t character) {
     return utf8proc_category(static_cast<utf8proc_int32_t>(character)) == UTF8PROC_CATEGORY_ND;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// UTF-8 text as characters and as 16-bit units. Nothing here fails: a byte that belongs to no
 /// character reads as `replacement`.
@@ -30,6 +31,11 @@ std::string Repaired(std::string_view bytes);
 /// The text of a file or a response: UTF-8, or UTF-16 when a byte-order mark says so. The mark is
 /// removed.
 std::string FromFileBytes(std::string_view bytes);
+
+/// Gives, for each character, whether a new one as the reader sees it begins there: an accent, a
+/// variation selector, the rest of a joined emoji or the second half of a flag belongs to what
+/// stands before. `starts` keeps its room from call to call.
+void FindClusterStarts(std::u32string_view characters, std::vector<bool>& starts);
 
 /// A decimal digit of any script.
 bool IsDigit(char32_t character);

@@ -64,13 +64,21 @@ std::optional<std::string> GetFolderNameByLevel(std::string_view path, int level
 }
 
 std::string CutStringByte(std::string_view text, int len) {
-    int width = 0;
+    std::u32string characters;
+    std::vector<std::size_t> offsets;
     for (auto rest = text; !rest.empty();) {
-        const auto before = text.substr(0, text.size() - rest.size());
-        const char32_t character = Utf8::Take(rest);
-        // A character of two units is kept or dropped whole.
-        width += character < 0x80 ? 1 : character < 0x10000 ? 2 : 4;
-        if (width >= len) return std::string(before);
+        offsets.push_back(text.size() - rest.size());
+        characters += Utf8::Take(rest);
+    }
+    // What the reader sees as one character, such as a letter and its accent, a flag or a character
+    // of two units, is kept or dropped whole.
+    std::vector<bool> starts;
+    Utf8::FindClusterStarts(characters, starts);
+    int width = 0;
+    for (std::size_t at = 0, cut = 0; at < characters.size(); ++at) {
+        if (starts[at]) cut = offsets[at];
+        width += characters[at] < 0x80 ? 1 : characters[at] < 0x10000 ? 2 : 4;
+        if (width >= len) return std::string(text.substr(0, cut));
     }
     return std::string(text);
 }

@@ -2,12 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "orvane/base/text/utf8.h"
 #include "orvane/engine/canvas/image.h"
 #include "orvane/engine/canvas/raycast.h"
 
 namespace Orvane {
+namespace {
+
+// The caret moves, and edits delete, by what the reader sees as one character: a letter with its
+// accents, an emoji of several or a flag.
+
+/// For each character index and the end, whether such a character begins there.
+std::vector<bool> Boundaries(std::string_view text) {
+    std::vector<bool> boundaries;
+    Utf8::FindClusterStarts(Utf8::ToCharacters(text), boundaries);
+    boundaries.push_back(true);
+    return boundaries;
+}
+
+std::size_t StepBack(const std::vector<bool>& boundaries, std::size_t index) {
+    if (index > 0) --index;
+    while (!boundaries[index]) --index;
+    return index;
+}
+
+/// The end, which is a boundary too, stops both.
+std::size_t StepForward(const std::vector<bool>& boundaries, std::size_t index) {
+    if (index + 1 < boundaries.size()) ++index;
+    while (!boundaries[index]) ++index;
+    return index;
+}
+
+}  // namespace
 
 ORVANE_REGISTER(InputField);
 
@@ -20,8 +48,14 @@ void InputField::OnPointerDown(const PointerEventData& pointer) {
     if (!AcceptsInput() || !label) return;
     if (const auto local = ScreenToLocal(label->sceneObject().rectTransform(), pointer.position)) {
         const auto shown = label->layout().characters().size();
+        const auto boundaries = Boundaries(text_);
         std::size_t index = 0;
-        while (index < shown && (PenAt(index) + PenAt(index + 1)) / 2 < local->x) ++index;
+        while (index < shown) {
+            const auto next =
+                std::min(StepForward(boundaries, firstShown_ + index) - firstShown_, shown);
+            if ((PenAt(index) + PenAt(next)) / 2 >= local->x) break;
+            index = next;
+        }
         caret_ = firstShown_ + index;
     }
     SetFocused(true);
@@ -58,17 +92,20 @@ void InputField::SetFocused(bool isFocused) {
 }
 
 void InputField::Edit(Key key) {
+    const auto boundaries = Boundaries(text_);
+    const auto caret = std::min(caret_, boundaries.size() - 1);
     switch (key) {
         case Key::Enter:
         case Key::Back: return SetFocused(false);
-        case Key::Delete: return Replace(caret_, 1, {});
-        case Key::Backspace:
-            if (caret_ > 0) Replace(caret_ - 1, 1, {});
-            return;
-        case Key::Left: caret_ -= caret_ > 0; break;
-        case Key::Right: ++caret_; break;
+        case Key::Delete: return Replace(caret, StepForward(boundaries, caret) - caret, {});
+        case Key::Backspace: {
+            const auto first = StepBack(boundaries, caret);
+            return Replace(first, caret - first, {});
+        }
+        case Key::Left: caret_ = StepBack(boundaries, caret); break;
+        case Key::Right: caret_ = StepForward(boundaries, caret); break;
         case Key::Home: caret_ = 0; break;
-        case Key::End: caret_ = text_.size(); break;
+        case Key::End: caret_ = boundaries.size() - 1; break;
         default: return;
     }
     Show();
@@ -104,12 +141,19 @@ void InputField::Show() {
     // Measured whole, and then cut to the part around the caret that fits.
     label->SetText(text_);
     auto& box = label->sceneObject().rectTransform();
+    const auto boundaries = Boundaries(text_);
+    const auto fits = [&](std::size_t first, std::size_t end) {
+        return PenAt(end) - PenAt(first) <= box.size().x;
+    };
     firstShown_ = std::min(firstShown_, caret_);
-    while (firstShown_ > 0 && PenAt(characters.size()) - PenAt(firstShown_ - 1) <= box.size().x)
-        --firstShown_;
-    while (firstShown_ < caret_ && PenAt(caret_) - PenAt(firstShown_) > box.size().x) ++firstShown_;
+    while (!boundaries[firstShown_]) --firstShown_;
+    while (firstShown_ > 0 && fits(StepBack(boundaries, firstShown_), characters.size()))
+        firstShown_ = StepBack(boundaries, firstShown_);
+    while (firstShown_ < caret_ && !fits(firstShown_, caret_))
+        firstShown_ = StepForward(boundaries, firstShown_);
     auto end = caret_;
-    while (end < characters.size() && PenAt(end + 1) - PenAt(firstShown_) <= box.size().x) ++end;
+    while (end < characters.size() && fits(firstShown_, StepForward(boundaries, end)))
+        end = StepForward(boundaries, end);
     label->SetText(Utf8::FromCharacters(characters.substr(firstShown_, end - firstShown_)));
 
     if (!isFocused_) return;

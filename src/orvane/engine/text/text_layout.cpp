@@ -1,5 +1,6 @@
 #include "orvane/engine/text/text_layout.h"
 
+#include "orvane/base/text/utf8.h"
 #include "orvane/engine/text/line_breaks.h"
 
 namespace Orvane {
@@ -68,21 +69,32 @@ void TextLayout::BreakLines(const Font& font, float width) {
         x = 0;
     };
 
+    codes_.clear();
+    for (const auto& styled : styled_) {
+        codes_ += styled.isMarkup ? U'\0' : styled.placeholder ? pictureStandIn : styled.code;
+    }
+    // A line never ends inside what the reader sees as one character, such as a kana and its
+    // voicing mark, or an emoji of several.
+    Utf8::FindClusterStarts(codes_, clusterStarts_);
+
     for (std::size_t i = 0; i < styled_.size();) {
         if (styled_[i].isMarkup) {
             ++i;
             continue;
         }
-        const char32_t code = styled_[i].placeholder ? pictureStandIn : styled_[i].code;
+        const char32_t code = codes_[i];
         if (code == '\n') {
             endLine(++i);
             continue;
         }
-        if (previous && CanBreakBetween(previous, code)) lastBreak = i;
+        if (previous && clusterStarts_[i] && CanBreakBetween(previous, code)) lastBreak = i;
         const float advance = characters_[i].advance;
         if (previous && advance > 0 && x + advance > width + tolerance && !IsBreakingSpace(code)) {
-            // A word longer than the line is cut where the line is full.
-            if (lastBreak > first) i = lastBreak;
+            // A word longer than the line is cut where the line is full, before the character
+            // that this one belongs to.
+            auto cut = i;
+            while (cut > first && !clusterStarts_[cut]) --cut;
+            i = lastBreak > first ? lastBreak : cut > first ? cut : i;
             endLine(i);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -91,6 +92,9 @@ private:
     std::vector<Character> characters_;
     std::vector<Line> lines_;
     Vector2 size_;
+    /// Working room of BreakLines, kept from text to text.
+    std::u32string codes_;
+    std::vector<bool> clusterStarts_;
 };
 
 }  // namespace Orvane

@@ -9,9 +9,14 @@ namespace {
 std::string Masked(std::string_view text, StarMode mode) {
     if (mode == StarMode::Full) return std::string(Utf8::CountUnits(text), '*');
     if (mode == StarMode::Null) return {};
+    // The last character as the reader sees it, which may be a flag or an emoji of several.
     auto characters = Utf8::ToCharacters(text);
-    characters.back() = U'*';
-    return Utf8::FromCharacters(characters);
+    std::vector<bool> starts;
+    Utf8::FindClusterStarts(characters, starts);
+    auto last = characters.size() - 1;
+    while (!starts[last]) --last;
+    characters.resize(last);
+    return Utf8::FromCharacters(characters) + '*';
 }
 
 }  // namespace
