@@ -54,6 +54,15 @@ public:
         });
         Offer(0);
         Enter(PlayCommand(), 0, "The first start");
+        fs::copy(sample_.dataFolder(), firstDevice_, fs::copy_options::recursive);
+    }
+
+    /// A device only ever moves on to newer content, so a round that should update starts from
+    /// the device as the first start left it.
+    void BackToTheFirstEdition() {
+        fs::remove_all(sample_.dataFolder());
+        fs::copy(firstDevice_, sample_.dataFolder(), fs::copy_options::recursive);
+        held_ = 0;
     }
 
     int held() const { return held_; }
@@ -140,6 +149,7 @@ private:
     const fs::path cache_ = fs::path(sample_.dataFolder()) / PackageFiles::Folder("LanternVale");
     const fs::path builtIn_ =
         fs::path(sample_.appFolder()) / "BuiltIn" / PackageFiles::Folder("LanternVale");
+    const fs::path firstDevice_ = fs::path(sample_.dataFolder()).concat(".first");
     std::array<Edition, 2> editions_;
     std::atomic<int> offered_ = -1;
     std::int64_t fileSizeLimit_ = 0;
@@ -160,7 +170,8 @@ Tally KillDuringUpdates(int rounds, Random& random) {
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - updateStart);
     Tally tally;
     for (int round = 1; round <= rounds; ++round) {
-        const int wanted = 1 - bench.held();
+        if (bench.held() == 1) bench.BackToTheFirstEdition();
+        const int wanted = 1;
         bench.Offer(wanted);
         Testing::ChildProcess player(bench.PlayCommand());
         player.ReadFor(std::chrono::microseconds(Pick(random, 0, span.count())));
