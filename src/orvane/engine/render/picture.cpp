@@ -83,11 +83,16 @@ std::shared_ptr<void> Picture::DecodeAhead(std::string bytes) {
     auto pending = std::make_shared<PendingDecode>(std::move(bytes));
     auto ahead = std::make_shared<DecodedAhead>(pending);
     Workers::Post([pending = std::move(pending)] {
+        // An error is handed over only once its catch block has ended, which drops a reference
+        // that must not be the last one while the main thread reads it.
+        std::exception_ptr error;
         try {
             pending->picture.set_value(DecodeWithHost(pending->bytes));
+            return;
         } catch (...) {
-            pending->picture.set_exception(std::current_exception());
+            error = std::current_exception();
         }
+        pending->picture.set_exception(std::move(error));
     });
     return ahead;
 }

@@ -23,8 +23,11 @@ template <class Work, class Result = std::invoke_result_t<Work&>>
 Task<Result> Run(Work work, std::stop_token token = {}) {
     TaskSource<Result> source;
     auto task = source.task();
-    // The source travels there and back by moves, so that only the main thread ever lets go of it.
+    // The source and an error travel there and back by moves, so that only the main thread ever
+    // lets go of them. The error is posted only once its catch block has ended: ending it drops a
+    // reference, and the last one must not fall on this thread while the main thread reads it.
     Post([work = std::move(work), source = std::move(source), token]() mutable {
+        std::exception_ptr error;
         try {
             ThrowIfCancelled(token);
             if constexpr (std::is_void_v<Result>) {
@@ -37,11 +40,13 @@ Task<Result> Run(Work work, std::stop_token token = {}) {
                         source.Complete(std::move(result));
                     });
             }
+            return;
         } catch (...) {
-            MainThread::Post([source = std::move(source), error = std::current_exception()] {
-                source.Fail(error);
-            });
+            error = std::current_exception();
         }
+        MainThread::Post([source = std::move(source), error = std::move(error)] {
+            source.Fail(error);
+        });
     });
     return task;
 }
