@@ -39,6 +39,73 @@ TEST(ThreadManager, APooledThreadIsStoppedByRequestAndJoined) {
     EXPECT_FALSE(manager->Allocate("Poller", [] {})->isStarted());
 }
 
+void AwaitStop(const std::stop_token& stop) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait(lock, stop, [] { return false; });
+}
+
+// Disposing the socket client on one thread while the app's end disposes all on another: the
+// second caller must not return while the listener still uses the client.
+TEST(ThreadManager, EveryDisposerButTheActionWaitsForTheActionsEnd) {
+    const LogCapture log;
+    const auto manager = ThreadManager::Instance();
+    std::atomic<bool> isStopping = false;
+    std::atomic<bool> isSecondCalling = false;
+    std::atomic<bool> hasEnded = false;
+    manager
+        ->Allocate("Listener",
+                   [&](const std::stop_token& stop) {
+                       AwaitStop(stop);
+                       isStopping = true;
+                       isStopping.notify_all();
+                       isSecondCalling.wait(false);
+                       // Its own dispose returns at once, and never waits for itself.
+                       manager->DisposeThread("Listener");
+                       for (int i = 0; i < 1000; ++i) std::this_thread::yield();
+                       hasEnded = true;
+                   })
+        ->Start();
+    std::jthread ending([&] { manager->DisposeAllThread(); });
+    isStopping.wait(false);
+    isSecondCalling = true;
+    isSecondCalling.notify_all();
+    manager->DisposeThread("Listener");
+    EXPECT_TRUE(hasEnded);
+    ending.join();
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST(ThreadManager, AnUnpooledThreadRunsBesideItsStarterUntilTheEnd) {
+    const auto manager = ThreadManager::Instance();
+    std::atomic<bool> hasEnded = false;
+    manager
+        ->Allocate([&](const std::stop_token& stop) {
+            AwaitStop(stop);
+            hasEnded = true;
+        })
+        ->Start();
+    EXPECT_FALSE(hasEnded);
+
+    // One that ignores its token, let go of at once; it is let go of here too once it has ended.
+    std::atomic<bool> isReleased = false;
+    std::weak_ptr<Thread> watched;
+    {
+        const auto ignoring = manager->Allocate([&] { isReleased.wait(false); });
+        watched = ignoring;
+        ignoring->Start();
+    }
+    EXPECT_TRUE(watched.lock()->isRunning());
+    isReleased = true;
+    isReleased.notify_all();
+    while (watched.lock()->isRunning()) std::this_thread::yield();
+    manager->Allocate([] {});
+    EXPECT_TRUE(watched.expired());
+
+    manager->DisposeAllThread();
+    EXPECT_TRUE(hasEnded);
+}
+
 TEST(ThreadManager, AFailingActionCostsOnlyItself) {
     const LogCapture log;
     const auto manager = ThreadManager::Instance();

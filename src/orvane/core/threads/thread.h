@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 #include <string>
@@ -11,7 +12,7 @@
 namespace Orvane::TreadKit {
 
 /// A thread that is made first and started later. It is stopped by request: a long action watches
-/// its stop token. An error that escapes the action is logged.
+/// its stop token. An error that escapes the action is logged. Usable from any thread.
 class Thread {
 public:
     /// An action with or without the token.
@@ -30,22 +31,34 @@ public:
     };
 
     Thread(std::string name, Work work) : name_(std::move(name)), work_(std::move(work)) {}
-    ~Thread() { Stop(); }
+    /// Stops it as Stop does; when the last holder is the action itself, it is let go to end alone.
+    ~Thread();
 
     const std::string& name() const { return name_; }
     bool isStarted() const { return isStarted_; }
+    /// Started, and its action has not returned yet.
+    bool isRunning() const { return isStarted_ && !*hasEnded_; }
 
     /// Raises an InvalidOperationError the second time.
     void Start();
 
-    /// Asks the action to end, and waits for that unless it is the action itself that asks.
+    /// Asks the action to end, and waits for that unless it is the action itself that asks. Every
+    /// other caller waits, also one that comes while another is waiting.
     void Stop();
 
 private:
     std::string name_;
     Work work_;
     std::atomic<bool> isStarted_ = false;
+    /// Shared with the thread, which may outlive this object.
+    std::shared_ptr<std::atomic<bool>> hasEnded_ = std::make_shared<std::atomic<bool>>(false);
+
+    /// Guards the fields below, and is never held for long: the action itself takes it to stop.
     std::mutex mutex_;
+    std::thread::id id_;
+    std::stop_source stop_ = std::stop_source(std::nostopstate);
+    /// Held across the join, so that a second caller waits for the first one's.
+    std::mutex joinMutex_;
     std::jthread thread_;
 };
 

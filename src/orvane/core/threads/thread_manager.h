@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "orvane/core/managers/scene_singleton.h"
 #include "orvane/core/threads/thread.h"
@@ -27,12 +28,16 @@ public:
 
     /// The pooled thread of that name; a new one, not started, runs `action`.
     std::shared_ptr<Thread> Allocate(std::string_view threadName, Thread::Work action);
-    /// Not pooled and not started. It is stopped when its last holder lets go.
+    /// Not pooled and not started. Letting go of it waits for nothing: it runs on, and is stopped
+    /// and joined by DisposeAllThread.
     std::shared_ptr<Thread> Allocate(Thread::Work action);
 
     /// Logs an error and gives null for a name that is not pooled.
     std::shared_ptr<Thread> GetThread(std::string_view threadName) const;
+    /// Stops the thread and waits for it, unless called from it. A thread that another caller is
+    /// disposing is waited for too; a name that is neither pooled nor being disposed logs an error.
     void DisposeThread(std::string_view threadName);
+    /// Stops and waits for the pooled threads, those being disposed and the unpooled ones.
     void DisposeAllThread();
 
     /// From any thread; the action runs at the next frame's drain.
@@ -44,10 +49,22 @@ protected:
     void OnFrame() override { waitForMain_.Drain("ThreadManager"); }
 
 private:
+    using Threads = std::vector<std::shared_ptr<Thread>>;
+
+    /// Waits for each, then lets go of those that have ended.
+    void Join(const Threads& threads);
+    /// Under the lock: those that ended and that nobody else holds. The caller lets go of them
+    /// after the lock, which joins them at once.
+    Threads TakeEnded();
+
     ActionQueue waitForMain_;
     /// Never held while a thread is joined, for that thread may be using the pool.
     mutable std::mutex poolMutex_;
     OrderedMap<std::string, std::shared_ptr<Thread>> threadPool_;
+    /// Out of the pool, or out of `unpooled_`, and not yet ended.
+    Threads stopping_;
+    /// Made by Allocate(action), until they have ended and have no other holder.
+    Threads unpooled_;
 };
 
 }  // namespace Orvane::TreadKit
