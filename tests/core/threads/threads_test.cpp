@@ -7,6 +7,7 @@
 #include "orvane/core/tasks/async_task.h"
 #include "orvane/core/threads/main_thread_manager.h"
 #include "orvane/core/threads/thread_manager.h"
+#include "orvane/engine/routines/main_thread.h"
 
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -144,6 +145,41 @@ TEST(AsyncExcuter, ReportsErrorsButNotCancellation) {
     AsyncExcuter::Dispose();
     run([&] { calls += "never "; });
     EXPECT_EQ(calls, "work back ");
+}
+
+TEST(AsyncExcuter, StartsFromAnyThreadAndEndsOnTheMainThread) {
+    constexpr int threadCount = 4;
+    constexpr int taskCount = 25;
+    std::atomic<int> worked = 0;
+    std::atomic<int> offMain = 0;
+    int calledBack = 0;
+    int continued = 0;
+    const auto onMain = [&](int& count) {
+        return [&] { count += MainThread::isCurrent() ? 1 : 1000; };
+    };
+    {
+        std::vector<std::jthread> starters;
+        for (int i = 0; i < threadCount; ++i) {
+            starters.emplace_back([&] {
+                for (int task = 0; task < taskCount; ++task) {
+                    const auto running = AsyncExcuter::AsyncExecut(
+                        [&] {
+                            ++worked;
+                            if (!MainThread::isCurrent()) ++offMain;
+                        },
+                        onMain(calledBack));
+                    running.Then(onMain(continued));
+                    while (!running.IsDone()) std::this_thread::yield();
+                    running.Get();
+                    running.Then(onMain(continued));  // After the end, too.
+                }
+            });
+        }
+        EXPECT_TRUE(StepUntil([&] { return continued == 2 * threadCount * taskCount; }));
+    }
+    EXPECT_EQ(worked, threadCount * taskCount);
+    EXPECT_EQ(offMain, worked);
+    EXPECT_EQ(calledBack, threadCount * taskCount);
 }
 
 TEST(AsyncTask, RunsItsStepsInOrderUntilOneIsCancelled) {

@@ -1,5 +1,7 @@
 #include "orvane/core/tasks/async_task.h"
 
+#include <mutex>
+
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/routines/workers.h"
@@ -7,19 +9,31 @@
 namespace Orvane::Core {
 namespace {
 
-struct SharedCancellation : std::stop_source {};
+struct Executer {
+    std::stop_source cancellationTokenSource;
+    /// Serialises the starts of the workers, and nothing else.
+    std::mutex lockObj;
+};
+
+Task<> StartWorker(Action<> action) {
+    auto& executer = Immortal<Executer>();
+    std::scoped_lock lock(executer.lockObj);
+    const auto token = executer.cancellationTokenSource.get_token();
+    return Workers::Run(
+        [action = std::move(action), token] {
+            action();
+            ThrowIfCancelled(token);
+        },
+        token);
+}
 
 }  // namespace
 
 Task<> AsyncExcuter::AsyncExecut(Action<> action, Action<> callBack) {
-    const auto token = Immortal<SharedCancellation>().get_token();
+    // Started here, on the caller's thread; from the co_await on, this runs on the main thread.
+    const auto worker = StartWorker(std::move(action));
     try {
-        co_await Workers::Run(
-            [action, token] {
-                action();
-                ThrowIfCancelled(token);
-            },
-            token);
+        co_await worker;
     } catch (const CancelledError&) {
         co_return;
     }
@@ -27,7 +41,7 @@ Task<> AsyncExcuter::AsyncExecut(Action<> action, Action<> callBack) {
 }
 
 void AsyncExcuter::Dispose() {
-    Immortal<SharedCancellation>().request_stop();
+    Immortal<Executer>().cancellationTokenSource.request_stop();
 }
 
 std::shared_ptr<AsyncTask> AsyncTask::CreateAsyncTask() {

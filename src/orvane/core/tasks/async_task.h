@@ -9,14 +9,15 @@
 
 namespace Orvane::Core {
 
-/// Work on worker threads, under one cancellation switch for the whole process. Main thread only.
+/// Work on worker threads, under one cancellation switch for the whole process. Usable from any
+/// thread.
 namespace AsyncExcuter {
 
 /// Runs `action` on a worker, where it must not touch the scene, and then `callBack` on the main
-/// thread. Cancellation ends the task quietly, without the callback.
+/// thread, where the task also ends. Cancellation ends it quietly, without the callback.
 Task<> AsyncExecut(Action<> action, Action<> callBack = {});
 
-/// Cancels for good: later calls run nothing.
+/// Cancels for good: later calls run nothing, and the running actions' callbacks are skipped.
 void Dispose();
 
 }  // namespace AsyncExcuter

@@ -40,17 +40,33 @@ Detail::TaskCore::~TaskCore() {
 }
 
 void Detail::TaskCore::Finish() {
-    isDone = true;
-    for (const auto& continuation : std::exchange(continuations, {})) {
+    std::vector<Action<>> ready;
+    {
+        std::scoped_lock lock(mutex);
+        isDone = true;
+        ready.swap(continuations);
+    }
+    for (const auto& continuation : ready) {
         Log::Guarded("The continuation of a task", continuation);
     }
 }
 
 void Detail::TaskCore::Abandon() {
     if (isDone) return;
-    isDone = true;
     error = Cancellation();
-    std::exchange(continuations, {});
+    std::vector<Action<>> dropped;  // Let go of once the lock is.
+    std::scoped_lock lock(mutex);
+    isDone = true;
+    dropped.swap(continuations);
+}
+
+void Detail::TaskCore::Then(Action<> continuation) {
+    {
+        std::scoped_lock lock(mutex);
+        if (!isDone) return continuations.push_back(std::move(continuation));
+    }
+    if (!MainThread::isCurrent()) return MainThread::Post(std::move(continuation));
+    continuation();
 }
 
 Action<> Detail::TaskFrame::Resumer(std::coroutine_handle<> coroutine) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <type_traits>
 #include <variant>
 
 #include "orvane/base/lifetime/event.h"
+#include "orvane/engine/routines/main_thread.h"
 #include "orvane/engine/routines/routine.h"
 
 namespace Orvane {
@@ -18,17 +21,25 @@ class Task;
 
 namespace Detail {
 
+/// Finished on the main thread; waited for from any thread.
 struct TaskCore {
     /// Logs an error that nobody took.
     ~TaskCore();
 
+    /// Runs the continuations outside the lock. Main thread only.
     void Finish();
     /// Nobody is left to finish the task: lets go of those who wait for it, without running them.
     void Abandon();
+    /// Keeps `continuation` for the finish; once done, runs it now on the main thread, or posts it
+    /// there from another.
+    void Then(Action<> continuation);
 
-    bool isDone = false;
-    bool isErrorTaken = false;
+    /// Set last, so that whoever sees it also sees the outcome.
+    std::atomic<bool> isDone = false;
+    std::atomic<bool> isErrorTaken = false;
     std::exception_ptr error;
+    std::mutex mutex;
+    /// Under `mutex`, with the turn of `isDone` to true.
     std::vector<Action<>> continuations;
 };
 
@@ -86,7 +97,11 @@ private:
 /// A routine waits for one with co_yield.
 ///
 /// A task that is a method of a tracked or shared object is cancelled with that object. Take
-/// parameters by value, and never use a capturing lambda as the body. Main thread only.
+/// parameters by value, and never use a capturing lambda as the body.
+///
+/// It is finished on the main thread. Any thread may wait for it (IsDone, Get, Then, co_await), and
+/// what waits goes on on the main thread: a coroutine started on another thread moves there at its
+/// first co_await.
 template <class T = void>
 class Task {
     using State = Detail::TaskState<T>;
@@ -137,13 +152,10 @@ public:
         if constexpr (!std::is_void_v<T>) return *state_->result;
     }
 
-    /// Runs `continuation` when the task is done, which may be now.
-    void Then(Action<> continuation) const {
-        if (IsDone()) return continuation();
-        state_->continuations.push_back(std::move(continuation));
-    }
+    /// Runs `continuation` on the main thread when the task is done, which may be now.
+    void Then(Action<> continuation) const { state_->Then(std::move(continuation)); }
 
-    bool await_ready() const { return IsDone(); }
+    bool await_ready() const { return IsDone() && MainThread::isCurrent(); }
     template <std::derived_from<Detail::TaskFrame> Promise>
     void await_suspend(std::coroutine_handle<Promise> waiter) const {
         Then(waiter.promise().Resumer(waiter));

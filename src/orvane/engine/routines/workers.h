@@ -18,7 +18,7 @@ void Join();
 
 /// Runs `work` on a worker, and completes on the main thread with its result or its error; with a
 /// CancelledError, and without running it, when `token` is stopped before its turn.
-/// Call it on the main thread.
+/// From any thread.
 template <class Work, class Result = std::invoke_result_t<Work&>>
 Task<Result> Run(Work work, std::stop_token token = {}) {
     TaskSource<Result> source;
@@ -44,9 +44,8 @@ Task<Result> Run(Work work, std::stop_token token = {}) {
         } catch (...) {
             error = std::current_exception();
         }
-        MainThread::Post([source = std::move(source), error = std::move(error)] {
-            source.Fail(error);
-        });
+        MainThread::Post(
+            [source = std::move(source), error = std::move(error)] { source.Fail(error); });
     });
     return task;
 }
