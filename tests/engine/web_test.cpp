@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "orvane/engine/routines/workers.h"
 #include "orvane/engine/web/url.h"
 
 #include "support/frames.h"
@@ -154,6 +155,22 @@ TEST_F(WebTest, AStalledTransferHoldsUpNoOtherAndCanBeCancelled) {
     ASSERT_TRUE(StepUntil([&] { return slow->IsDone(); }));
     EXPECT_EQ(sink->bytes, "0123");
     EXPECT_EQ(sink->ends, std::vector{WebOutcome::Cancelled});
+}
+
+TEST_F(WebTest, TheEndOfTheEngineCancelsWhatIsUnderWayBeforeTheWorkersAreJoined) {
+    server.On("/silent", {.body = "never", .stallAfter = 0});
+    // Long enough that, were it waited out, the test would fail on the outcome.
+    const WebRequest request = {.url = server.url("/silent"), .timeout = 5s};
+    std::optional<WebResponse> waited;
+    Workers::Post([&] { waited = Web::SendAndWait(request); });
+    Web::Send(request);
+    server.WaitForStalls(2);
+
+    Engine::Shutdown();
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(waited->outcome, WebOutcome::Cancelled);
+    EXPECT_EQ(waited->error, "The app is ending");
+    EXPECT_EQ(Web::SendAndWait(request).outcome, WebOutcome::Cancelled);
 }
 
 TEST(Web, ResumesFromNginxButRefusesItsUntrustedCertificate) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/engine/host/engine.h"
 #include "orvane/engine/routines/main_thread.h"
 #include "orvane/engine/web/curl_transfer.h"
 
@@ -15,7 +16,13 @@ namespace {
 using Detail::CurlTransfer;
 using Transfers = std::vector<std::unique_ptr<CurlTransfer>>;
 
-/// The one multi handle and the thread that drives it, from the first request to the process's end.
+constexpr auto endingText = "The app is ending";
+
+/// Whether the web thread was made, so that the end of the engine makes none.
+std::atomic<bool> isMade = false;
+
+/// The one multi handle and the thread that drives it, from the first request to the end of the
+/// engine or of the process.
 class WebThread {
 public:
     WebThread() {
@@ -24,13 +31,27 @@ public:
         thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
         // Registered after the TLS library's own clean-up, so it runs before that.
         std::atexit([] { Immortal<WebThread>().Stop(); });
+        isMade = true;
+    }
+
+    /// Cancels every transfer, whose waiters hear that the app is ending, and joins the thread.
+    /// Later requests are refused the same way. Main thread only.
+    void Stop() {
+        {
+            std::scoped_lock lock(mutex_);
+            isClosed_ = true;
+        }
+        if (!thread_.joinable()) return;
+        thread_.request_stop();
+        Wake();
+        thread_.join();
     }
 
     void Add(std::unique_ptr<CurlTransfer> transfer) {
         std::unique_lock lock(mutex_);
         if (isClosed_) {
             lock.unlock();
-            return transfer->Fail(WebOutcome::Cancelled, "The app is ending");
+            return transfer->Fail(WebOutcome::Cancelled, endingText);
         }
         arrivals_.push_back(std::move(transfer));
         lock.unlock();
@@ -45,16 +66,6 @@ private:
     static constexpr int busyWaitMs = 100;
     static constexpr int idleWaitMs = 60'000;
     static inline thread_local bool isWebThread = false;
-
-    void Stop() {
-        {
-            std::scoped_lock lock(mutex_);
-            isClosed_ = true;
-        }
-        thread_.request_stop();
-        Wake();
-        thread_.join();
-    }
 
     void Run(const std::stop_token& stop) {
         isWebThread = true;
@@ -71,7 +82,7 @@ private:
         }
         Admit();
         for (auto& transfer : std::exchange(running_, {})) {
-            transfer->Fail(WebOutcome::Cancelled, "The app is ending");
+            transfer->Fail(WebOutcome::Cancelled, endingText);
         }
     }
 
@@ -105,6 +116,15 @@ private:
 
     std::jthread thread_;
 };
+
+void StopIfMade() {
+    if (isMade) Immortal<WebThread>().Stop();
+}
+
+// Registered as the library loads, so that it comes before the subsystems that join threads at the
+// end: theirs may be waiting for an answer, and so may the workers, which are joined after them.
+[[maybe_unused]] const bool stopsAtTheEnd =
+    (Engine::AddSystem(FrameStage::Shutdown, "Web", StopIfMade), true);
 
 }  // namespace
 
