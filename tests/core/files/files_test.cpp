@@ -100,6 +100,9 @@ TEST_F(FileHelpers, OnlyABatchFilesArgumentsGoThroughTheShell) {
 
     BatUtil::Run(folder / "a; b", "'1 2' $((1 + 2))");
     EXPECT_EQ(folder.Read("a; b.out"), "1 2|3|");
+    folder.Write("c $(d)", script);  // Without the execute bit.
+    BatUtil::Run(folder / "c $(d)", "'1 2'");
+    EXPECT_EQ(folder.Read("c $(d).out"), "1 2|");
     internal::CaptureStdout();
     BatUtil::Run(folder / "missing");
     EXPECT_THAT(internal::GetCapturedStdout(), StartsWith("运行时出错: "));

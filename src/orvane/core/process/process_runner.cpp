@@ -64,9 +64,11 @@ void RunToEnd(std::vector<std::string> words, Output output) {
 }  // namespace
 
 void BatUtil::Run(const std::string& batFilePath, const std::string& customArguments) try {
-    if (access(batFilePath.c_str(), X_OK) != 0) RaiseSystemError("start", batFilePath);
-    // As $0 the path is never read as shell text.
-    RunToEnd({"/bin/sh", "-c", "\"$0\" " + customArguments, std::filesystem::absolute(batFilePath)},
+    if (access(batFilePath.c_str(), R_OK) != 0) RaiseSystemError("start", batFilePath);
+    // As $0 the path is never read as shell text. A script that may not be run itself is read by
+    // a shell of its own.
+    const auto* program = access(batFilePath.c_str(), X_OK) == 0 ? "\"$0\" " : "/bin/sh \"$0\" ";
+    RunToEnd({"/bin/sh", "-c", program + customArguments, std::filesystem::absolute(batFilePath)},
              Output::Shown);
 } catch (const std::exception& error) {
     std::cout << "运行时出错: " << error.what() << '\n' << std::flush;

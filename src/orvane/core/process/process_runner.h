@@ -9,8 +9,9 @@ namespace Orvane::Core {
 
 namespace BatUtil {
 
-/// Runs the file through the system shell, on this process's terminal. The shell reads
-/// `customArguments`, so never pass it text from outside. A failure goes to standard output.
+/// Runs the file through the system shell, on this process's terminal; one without the execute bit
+/// is read by /bin/sh. The shell reads `customArguments`, so never pass it text from outside. A
+/// failure goes to standard output.
 void Run(const std::string& batFilePath, const std::string& customArguments = {});
 
 }  // namespace BatUtil
