@@ -1,5 +1,9 @@
 #include "orvane/engine/modules/module.h"
 
+#include <cstring>
+
+#include <elf.h>
+
 #include "orvane/base/io/files.h"
 #include "orvane/base/reflection/registry.h"
 #include "orvane/engine/modules/module_stamp.h"
@@ -47,12 +51,16 @@ TEST(Module, IsRefusedBeforeAnyOfItsCodeRuns) {
         }
         return bytes;
     };
+    auto foreign = good;
+    const std::uint16_t riscv = EM_RISCV;
+    std::memcpy(&foreign[offsetof(Elf64_Ehdr, e_machine)], &riscv, sizeof riscv);
     const std::pair<std::string, const char*> cases[] = {
         {"", "not a 64-bit shared library"},
         {good.substr(0, good.size() / 2), "cut short"},
         {patched(".orvane.module", ".other"), "not built with orvane_add_module"},
         {patched(std::string(ModuleStamp::HostVersion()) + '\0' + "First", "x"), "for Orvane x"},
         {patched("liborvane.so", "libabsent.so"), "cannot be linked"},
+        {foreign, "The module First was built for RISC-V processors, and this one is "},
     };
     const LogCapture log;
     for (const auto& [bytes, message] : cases) {

@@ -40,6 +40,12 @@ int CopyToMemoryFile(const std::string& name, std::string_view bytes) {
 
 const Module& Module::Load(std::string_view bytes) {
     const auto stamp = ModuleStamp::Read(bytes);
+    // The linker would say only that the file cannot be opened.
+    if (stamp.machine != ModuleStamp::HostMachine()) {
+        throw FormatError(Format("The module {0} was built for {1} processors, and this one is {2}",
+                                 stamp.assembly, ModuleStamp::MachineName(stamp.machine),
+                                 ModuleStamp::MachineName(ModuleStamp::HostMachine())));
+    }
     if (stamp.frameworkVersion != ModuleStamp::HostVersion()) {
         throw FormatError(Format("The module {0} was built for Orvane {1}, but this is Orvane {2}",
                                  stamp.assembly, stamp.frameworkVersion,

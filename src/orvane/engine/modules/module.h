@@ -24,8 +24,8 @@ public:
     /// Runs the module's static initialisers, so check downloaded bytes first. Main thread only.
     ///
     /// Raises a FormatError, before any of its code has run, for bytes that are no module, were
-    /// built for another framework version or cannot be linked, and an InvalidOperationError when
-    /// a module of that name is loaded already.
+    /// built for another processor or framework version or cannot be linked, and an
+    /// InvalidOperationError when a module of that name is loaded already.
     static const Module& Load(std::string_view bytes);
 
     /// The assembly under which its classes are registered.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,12 +10,18 @@ namespace Orvane {
 struct ModuleStamp {
     std::string frameworkVersion;
     std::string assembly;
+    /// The processor that the library was built for, as its ELF header names it.
+    std::uint16_t machine = 0;
 
     /// Raises a FormatError for bytes that are not a whole, stamped library.
     static ModuleStamp Read(std::string_view library);
 
     /// The version of the running framework.
     static std::string_view HostVersion();
+    /// The processor that the running framework was built for.
+    static std::uint16_t HostMachine();
+    /// As in "arm64"; a number that is not known here is given as such.
+    static std::string MachineName(std::uint16_t machine);
 };
 
 }  // namespace Orvane
