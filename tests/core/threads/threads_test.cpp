@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/core/tasks/async_task.h"
 #include "orvane/core/threads/main_thread_manager.h"
@@ -105,6 +106,43 @@ TEST(ThreadManager, AnUnpooledThreadRunsBesideItsStarterUntilTheEnd) {
 
     manager->DisposeAllThread();
     EXPECT_TRUE(hasEnded);
+}
+
+TEST(ThreadManager, ThreadsComeAndGoFromManyThreadsAtOnce) {
+    const LogCapture log;
+    const auto manager = ThreadManager::Instance();
+    std::atomic<int> started = 0;
+    std::atomic<int> ended = 0;
+    const auto work = [&](int round) {
+        return [&, round](const std::stop_token& stop) {
+            ++started;
+            const OnScopeExit end([&] { ++ended; });
+            if (round % 3 == 0) throw Error("at once");
+            if (round % 3 == 1) AwaitStop(stop);
+        };
+    };
+    {
+        std::vector<std::jthread> users;
+        for (int user = 0; user < 4; ++user) {
+            users.emplace_back([&, user] {
+                for (int round = 0; round < 50; ++round) {
+                    const auto name = Format("T{0}", (user + round) % 5);
+                    try {
+                        manager->Allocate(name, work(round))->Start();
+                    } catch (const InvalidOperationError&) {
+                        // Another user's thread of that name.
+                    }
+                    manager->Allocate(work(round))->Start();
+                    manager->CallInMain([] {});
+                    if (round % 2) manager->DisposeThread(name);
+                    if (round % 10 == user) manager->DisposeAllThread();
+                }
+            });
+        }
+    }
+    manager->DisposeAllThread();
+    EXPECT_EQ(ended, started);
+    EXPECT_GT(started, 0);
 }
 
 TEST(ThreadManager, AFailingActionCostsOnlyItself) {

@@ -10,7 +10,7 @@ namespace Orvane::TreadKit {
 
 Thread::~Thread() {
     Stop();
-    // Only a thread that lets go of itself is still joinable here: it cannot join itself.
+    // Only a thread that lets go of itself can still be joinable here: it cannot join itself.
     if (thread_.joinable()) thread_.detach();
 }
 
@@ -19,26 +19,34 @@ void Thread::Start() {
         throw InvalidOperationError("The thread " + name_ + " was started before");
     }
     std::scoped_lock lock(joinMutex_, mutex_);
-    // Moved along, so that what the action holds is let go of when it ends, not with this object.
-    thread_ = std::jthread([name = name_, run = std::move(work_.run),
-                            hasEnded = hasEnded_](const std::stop_token& stop) {
+    thread_ = std::thread([name = name_, run = std::move(work_.run), stop = stop_.get_token(),
+                           hasEnded = hasEnded_]() mutable {
         constexpr std::size_t longestSystemName = 15;
         pthread_setname_np(pthread_self(), name.substr(0, longestSystemName).c_str());
         Log::Guarded("The thread " + name, [&] { run(stop); });
+        // What the action holds goes first, so that whoever hears of the end may free it.
+        run = {};
         *hasEnded = true;
+        hasEnded->notify_all();
     });
     id_ = thread_.get_id();
-    stop_ = thread_.get_stop_source();
 }
 
 void Thread::Stop() {
-    {
-        std::scoped_lock lock(mutex_);
-        stop_.request_stop();
-        if (id_ == std::this_thread::get_id()) return;
+    stop_.request_stop();
+    std::unique_lock lock(mutex_);
+    if (id_ == std::this_thread::get_id()) {
+        // Let go of it, unless another caller is joining it already; the others wait for its end.
+        const std::unique_lock joining(joinMutex_, std::try_to_lock);
+        if (joining && thread_.joinable()) thread_.detach();
+        return;
     }
-    std::scoped_lock joining(joinMutex_);
-    if (thread_.joinable()) thread_.join();
+    lock.unlock();
+    {
+        const std::scoped_lock joining(joinMutex_);
+        if (thread_.joinable()) thread_.join();
+    }
+    if (isStarted_) hasEnded_->wait(false);
 }
 
 }  // namespace Orvane::TreadKit

@@ -43,23 +43,26 @@ public:
     void Start();
 
     /// Asks the action to end, and waits for that unless it is the action itself that asks. Every
-    /// other caller waits, also one that comes while another is waiting.
+    /// other caller waits, also one that comes while another is waiting. Asked before the start,
+    /// it holds for the action from its start.
     void Stop();
 
 private:
     std::string name_;
     Work work_;
     std::atomic<bool> isStarted_ = false;
-    /// Shared with the thread, which may outlive this object.
+    /// Also asked before the start, which the action then sees at once.
+    std::stop_source stop_;
+    /// Shared with the thread, which may outlive this object. Turns true once the action and what
+    /// it holds are gone.
     std::shared_ptr<std::atomic<bool>> hasEnded_ = std::make_shared<std::atomic<bool>>(false);
 
-    /// Guards the fields below, and is never held for long: the action itself takes it to stop.
+    /// Guards `id_` and is never held for long: the action itself takes it to stop.
     std::mutex mutex_;
     std::thread::id id_;
-    std::stop_source stop_ = std::stop_source(std::nostopstate);
-    /// Held across the join, so that a second caller waits for the first one's.
+    /// Held across the join, so that the action does not let go of the thread meanwhile.
     std::mutex joinMutex_;
-    std::jthread thread_;
+    std::thread thread_;
 };
 
 }  // namespace Orvane::TreadKit
