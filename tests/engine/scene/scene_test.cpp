@@ -1,7 +1,11 @@
+#include <functional>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/scene/scene_object.h"
+#include "orvane/engine/scene/world.h"
 
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -39,6 +43,41 @@ private:
     void OnDisabled() override { Note("disabled"); }
     void OnDestroyed() override { Note("destroyed"); }
 };
+
+/// Counts the transform's notices, and acts on them as told.
+class Watcher : public Component {
+public:
+    std::function<void(TransformChange)> onChange;
+    std::array<int, 5> heard{};
+
+private:
+    void OnTransformChanged(TransformChange change) override {
+        ++heard[static_cast<int>(change)];
+        if (onChange) onChange(change);
+    }
+};
+
+/// Every root is a live root and every child sits once under the parent that it names, and each
+/// of `live` is in there.
+void ExpectWhole(const std::string& trial, std::initializer_list<Handle<SceneObject>> live) {
+    std::set<const SceneObject*> seen;
+    const auto visit = [&](const auto& self, const Transform& node) -> void {
+        EXPECT_FALSE(node.sceneObject().isDestroyed()) << trial << ": " << node.path();
+        EXPECT_TRUE(seen.insert(&node.sceneObject()).second) << trial << ": twice " << node.path();
+        for (const auto* child : node.children()) {
+            EXPECT_EQ(child->parent(), &node) << trial << ": " << child->path();
+            self(self, *child);
+        }
+    };
+    for (const auto* root : World::Get().roots()) {
+        EXPECT_EQ(root->transform().parent(), nullptr) << trial << ": " << root->name();
+        visit(visit, root->transform());
+    }
+    for (const auto& object : live) {
+        if (object)
+            EXPECT_TRUE(seen.contains(object.get())) << trial << ": lost " << object->name();
+    }
+}
 
 TEST(Scene, RunsHooksInOrderAndOnlyWhileActive) {
     auto& parent = SceneObject::Create("Parent");
@@ -126,6 +165,43 @@ TEST(Transform, KeepsItsWorldPoseUnderANewParentAndFollowsIt) {
     EXPECT_THAT(child.position(), IsNear(Vector3(5, 7, 0)));
     EXPECT_EQ(parent.Find("Child/../Child"), &child);
     EXPECT_THROW(parent.SetParent(&child), ArgumentError);
+}
+
+TEST(Transform, ParentsHearAChildLeaveOrComeOnlyOnceTheWorldIsWholeAgain) {
+    using Change = std::function<void(SceneObject & child, Transform & old, Transform & next)>;
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"destroy the child", [](auto& child, auto&, auto&) { DestroyImmediately(&child); }},
+        {"make it a root", [](auto& child, auto&, auto&) { child.transform().SetParent(nullptr); }},
+        {"take it back", [](auto& child, auto& old, auto&) { child.transform().SetParent(&old); }},
+        {"move it first", [](auto& child, auto&, auto&) { child.transform().SetAsFirstSibling(); }},
+        {"hide it", [](auto& child, auto&, auto&) { child.SetActive(false); }},
+        {"destroy the old parent", [](auto&, auto& old, auto&) { DestroyImmediately(&old); }},
+        {"destroy the new parent", [](auto&, auto&, auto& next) { DestroyImmediately(&next); }},
+    };
+    for (const bool isOldParentListening : {true, false}) {
+        for (const auto& [name, change] : changes) {
+            const auto trial = name + (isOldParentListening ? " from the old" : " from the new");
+            const Handle bystander = &SceneObject::Create("Bystander");
+            const Handle old = &SceneObject::Create("Old");
+            const Handle next = &SceneObject::Create("New");
+            SceneObject::Create("Sibling", &next->transform());
+            const Handle child = &SceneObject::Create("Child", &old->transform());
+            auto& listener = (isOldParentListening ? old : next)->AddComponent<Watcher>();
+            listener.onChange = [&, done = false](TransformChange notice) mutable {
+                if (notice != TransformChange::Children || std::exchange(done, true)) return;
+                change(*child, old->transform(), next->transform());
+            };
+
+            child->transform().SetParent(&next->transform());
+            ExpectWhole(trial, {bystander, old, next, child});
+            EXPECT_GT(listener.heard[static_cast<int>(TransformChange::Children)], 0) << trial;
+            StepFrames(1, 0);
+            ExpectWhole(trial, {bystander, old, next, child});
+            for (const auto& object : {bystander, old, next, child}) DestroyImmediately(object);
+            StepFrames(1, 0);
+        }
+    }
+    EXPECT_TRUE(World::Get().roots().empty());
 }
 
 TEST(RectTransform, FollowsItsAnchors) {

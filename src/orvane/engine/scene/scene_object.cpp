@@ -42,6 +42,7 @@ SceneObject& SceneObject::CreateDormant(std::string name, Transform* parent, boo
     object.transform_->object_ = &object;
     if (parent) object.layer_ = parent->sceneObject().layer_;
     object.transform_->Link(parent);
+    if (parent) parent->sceneObject().Notify(TransformChange::Children);
     return object;
 }
 
@@ -147,8 +148,9 @@ void SceneObject::TearDown() {
     DestroyComponents();
     // A hook may have destroyed an object above, and this branch with it.
     if (transform_->isDestroyed()) return;
-    transform_->Unlink();
+    auto* const parent = transform_->Unlink();
     Bury();
+    if (parent) parent->sceneObject().Notify(TransformChange::Children);
 }
 
 void SceneObject::MarkDestroyed() {

@@ -83,8 +83,10 @@ private:
     friend class RectTransform;
     friend class SceneObject;
 
+    /// Neither tells the parent: a caller does, once the hierarchy is whole again.
     void Link(Transform* parent);
-    void Unlink();
+    /// Returns the parent that this had.
+    Transform* Unlink();
     void InvalidatePose();
     void NotifyBranch(TransformChange change);
 
