@@ -204,6 +204,57 @@ TEST(Transform, ParentsHearAChildLeaveOrComeOnlyOnceTheWorldIsWholeAgain) {
     EXPECT_TRUE(World::Get().roots().empty());
 }
 
+TEST(Transform, EveryChildHearsANoticeOnceWhateverASiblingDoesThen) {
+    using Act = std::function<void(SceneObject & first, SceneObject & second)>;
+    const std::vector<std::pair<std::string, Act>> acts = {
+        {"destroys itself", [](auto& first, auto&) { DestroyImmediately(&first); }},
+        {"becomes a root", [](auto& first, auto&) { first.transform().SetParent(nullptr); }},
+        {"moves last", [](auto& first, auto&) { first.transform().SetAsLastSibling(); }},
+        {"destroys the next", [](auto&, auto& second) { DestroyImmediately(&second); }},
+    };
+    using Notice = std::function<void(RectTransform & parent, Transform & elsewhere)>;
+    const std::vector<std::tuple<std::string, TransformChange, Notice>> notices = {
+        {"parent", TransformChange::Parent,
+         [](auto& parent, auto& elsewhere) { parent.SetParent(&elsewhere); }},
+        {"pose", TransformChange::Pose,
+         [](auto& parent, auto&) { parent.SetLocalPosition({1, 2, 3}); }},
+        {"rect", TransformChange::Rect, [](auto& parent, auto&) { parent.SetSizeDelta({50, 60}); }},
+    };
+    for (const auto& [noticeName, kind, notify] : notices) {
+        for (const auto& [actName, act] : acts) {
+            const auto trial = "the first " + actName + " on a " + noticeName + " notice";
+            auto& elsewhere = SceneObject::CreateRect("Elsewhere");
+            auto& parent = SceneObject::CreateRect("Parent");
+            std::vector<Handle<SceneObject>> children;
+            std::vector<Watcher*> watchers;
+            for (const auto* name : {"A", "B", "C", "D"}) {
+                auto& child = SceneObject::CreateRect(name, &parent.transform());
+                child.rectTransform().Stretch();
+                child.transform().localToWorld();
+                children.emplace_back(&child);
+                watchers.push_back(&child.AddComponent<Watcher>());
+            }
+            watchers[0]->onChange = [&, kind, done = false](TransformChange notice) mutable {
+                if (notice == kind && !std::exchange(done, true)) act(*children[0], *children[1]);
+            };
+
+            notify(parent.rectTransform(), elsewhere.transform());
+            // The first may hear its own change as well.
+            for (std::size_t i = 1; i < children.size(); ++i) {
+                if (!children[i]) continue;
+                EXPECT_EQ(watchers[i]->heard[static_cast<int>(kind)], 1)
+                    << trial << ": " << children[i]->name();
+            }
+            ExpectWhole(trial,
+                        {&parent, &elsewhere, children[0], children[1], children[2], children[3]});
+            for (const auto& child : children) DestroyImmediately(child);
+            DestroyImmediately(&parent);
+            DestroyImmediately(&elsewhere);
+            StepFrames(1, 0);
+        }
+    }
+}
+
 TEST(RectTransform, FollowsItsAnchors) {
     auto& panel = SceneObject::CreateRect("Panel").rectTransform();
     auto& bar = SceneObject::CreateRect("Bar", &panel).rectTransform();

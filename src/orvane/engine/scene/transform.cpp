@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "orvane/base/lifetime/immortal.h"
 #include "orvane/engine/scene/scene_object.h"
 #include "orvane/engine/scene/world.h"
 
 namespace Orvane {
 namespace {
+
+/// The children that walks still owe a visit, of all transforms.
+struct ChildWalks : std::vector<Transform*> {};
 
 Vector3 DivideOrZero(Vector3 a, Vector3 b) {
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
@@ -98,6 +102,10 @@ void Transform::SetSiblingIndex(int index) {
     NotifyBranch(TransformChange::Parent);
 }
 
+std::vector<Transform*>& Transform::WalkStack() {
+    return Immortal<ChildWalks>();
+}
+
 Transform* Transform::Find(std::string_view path) {
     if (path.empty()) return this;
     const auto slash = path.find('/');
@@ -173,14 +181,14 @@ Vector3 Transform::WorldToLocal(Vector3 point) const {
 void Transform::InvalidatePose() {
     if (isPoseStale_) return;
     isPoseStale_ = true;
-    for (auto* child : children_) child->InvalidatePose();
+    VisitChildren([](Transform& child) { child.InvalidatePose(); });
     sceneObject().Notify(TransformChange::Pose);
 }
 
 void Transform::NotifyBranch(TransformChange change) {
     if (!sceneObject().isActiveInHierarchy()) return;
     sceneObject().Notify(change);
-    for (auto* child : children_) child->NotifyBranch(change);
+    VisitChildren([=](Transform& child) { child.NotifyBranch(change); });
 }
 
 }  // namespace Orvane
