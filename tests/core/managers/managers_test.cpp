@@ -133,6 +133,28 @@ Task<int> Ask(int result) {
     co_return co_await awaitable;
 }
 
+TEST(CoroutineMgr, KillsOnlyTheRoutinesThatItStarted) {
+    auto& object = SceneObject::Create("Owner");
+    const auto own = CoroutineMgr::CreatCoroutine(Idle(), object);
+    const auto plain = CoroutineMgr::CreatCoroutine(Idle());
+    const RoutineHandle others[] = {
+        Scheduler::Start(Idle()),
+        Scheduler::Start(Idle(), {.owner = Tether(object.lifeToken())}),
+        CoroutineRunner::Instance().StartRoutine(Idle()),
+    };
+    const auto answer = Ask(7);
+
+    CoroutineMgr::KillAllCoroutines(object);
+    EXPECT_TRUE(own.IsDone());
+    EXPECT_FALSE(plain.IsDone());
+    CoroutineMgr::KillAllCoroutines();
+    EXPECT_TRUE(plain.IsDone());
+    for (const auto& other : others) EXPECT_FALSE(other.IsDone());
+    StepFrames(2);
+    ASSERT_TRUE(answer.IsDone());
+    EXPECT_EQ(answer.Get(), 7);
+}
+
 TEST(Awaitable, CompletesWithItsRoutineAndCarriesItsError) {
     const auto good = Ask(7);
     const auto bad = Ask(-1);
