@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "orvane/core/logging/log_util.h"
@@ -81,10 +83,36 @@ struct Passive : Singleton<Passive> {};
 struct StepCounter : Tracked, ILoadingFlow {
     int nowLoadedCount() const override { return steps; }
     int totalLoadingCount() const override { return 0; }
-    void UpdateProgress() override { ++steps; }
+    void UpdateProgress() override {
+        ++steps;
+        if (onStep) std::exchange(onStep, nullptr)();
+    }
     void OnSetTotalLoading(int) override {}
     int steps = 0;
+    std::function<void()> onStep;
 };
+
+TEST(AsyncProcess, AScreenThatHearsOfAStepMayBeginTheNext) {
+    const struct {
+        std::string name;
+        std::function<void(const AsyncProcess&)> act;
+        bool isDone;
+        int steps;
+    } cases[] = {
+        {"reset", [](auto& process) { process.Reset(); }, false, 1},
+        {"hold", [](auto& process) { process.SetIsDone(false); }, false, 1},
+        {"complete again", [](auto& process) { process.SetCompelete(true); }, true, 2},
+        {"complete as undone", [](auto& process) { process.SetCompelete(false); }, false, 1},
+    };
+    for (const auto& [name, act, isDone, steps] : cases) {
+        StepCounter screen;
+        const AsyncProcess process(&screen);
+        screen.onStep = [&] { act(process); };
+        process.SetCompelete(true);
+        EXPECT_EQ(process.IsDone(), isDone) << name;
+        EXPECT_EQ(screen.steps, steps) << name;
+    }
+}
 
 Routine StartUp(AsyncProcess process) {
     co_yield Slow::Instance().Init(process);
