@@ -255,6 +255,34 @@ TEST(Transform, EveryChildHearsANoticeOnceWhateverASiblingDoesThen) {
     }
 }
 
+TEST(Transform, EachComponentHearsANoticeOnceWhateverAnotherDoesThen) {
+    using Act = std::function<void(Watcher & first, Watcher & second)>;
+    const std::vector<std::pair<std::string, Act>> acts = {
+        {"destroys itself", [](Watcher& first, Watcher&) { DestroyImmediately(&first); }},
+        {"destroys the next", [](Watcher&, Watcher& second) { DestroyImmediately(&second); }},
+        {"disables itself", [](Watcher& first, Watcher&) { first.SetEnabled(false); }},
+        {"adds another",
+         [](Watcher& first, Watcher&) { first.sceneObject().AddComponent<Watcher>(); }},
+    };
+    for (const auto& [name, act] : acts) {
+        auto& object = SceneObject::Create("Lamp");
+        object.transform().localToWorld();
+        std::vector<Handle<Watcher>> watchers;
+        for (int i = 0; i < 3; ++i) watchers.emplace_back(&object.AddComponent<Watcher>());
+        watchers[0]->onChange = [&, done = false](TransformChange) mutable {
+            if (!std::exchange(done, true)) act(*watchers[0], *watchers[1]);
+        };
+
+        object.transform().SetLocalPosition({1, 0, 0});
+        for (const auto& watcher : watchers) {
+            if (watcher)
+                EXPECT_EQ(watcher->heard[static_cast<int>(TransformChange::Pose)], 1) << name;
+        }
+        DestroyImmediately(&object);
+        StepFrames(1, 0);
+    }
+}
+
 TEST(RectTransform, FollowsItsAnchors) {
     auto& panel = SceneObject::CreateRect("Panel").rectTransform();
     auto& bar = SceneObject::CreateRect("Bar", &panel).rectTransform();
