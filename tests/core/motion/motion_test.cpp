@@ -82,6 +82,7 @@ TEST_F(Following, TakesListenersFromAnyThreadWhileItMovesAndCallsThem) {
     EXPECT_EQ(heard, 20'000);
     EXPECT_EQ(follower->onUpdate.size(), 20'000u);
     EXPECT_FALSE(follower->isComplete());
+    follower->Kill(false);
 }
 
 TEST(BezierPath, SamplesAndMovesAlongItsCurve) {
