@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "orvane/core/logging/log_util.h"
@@ -81,10 +83,36 @@ struct Passive : Singleton<Passive> {};
 struct StepCounter : Tracked, ILoadingFlow {
     int nowLoadedCount() const override { return steps; }
     int totalLoadingCount() const override { return 0; }
-    void UpdateProgress() override { ++steps; }
+    void UpdateProgress() override {
+        ++steps;
+        if (onStep) std::exchange(onStep, nullptr)();
+    }
     void OnSetTotalLoading(int) override {}
     int steps = 0;
+    std::function<void()> onStep;
 };
+
+TEST(AsyncProcess, AScreenThatHearsOfAStepMayBeginTheNext) {
+    const struct {
+        std::string name;
+        std::function<void(const AsyncProcess&)> act;
+        bool isDone;
+        int steps;
+    } cases[] = {
+        {"reset", [](auto& process) { process.Reset(); }, false, 1},
+        {"hold", [](auto& process) { process.SetIsDone(false); }, false, 1},
+        {"complete again", [](auto& process) { process.SetCompelete(true); }, true, 2},
+        {"complete as undone", [](auto& process) { process.SetCompelete(false); }, false, 1},
+    };
+    for (const auto& [name, act, isDone, steps] : cases) {
+        StepCounter screen;
+        const AsyncProcess process(&screen);
+        screen.onStep = [&] { act(process); };
+        process.SetCompelete(true);
+        EXPECT_EQ(process.IsDone(), isDone) << name;
+        EXPECT_EQ(screen.steps, steps) << name;
+    }
+}
 
 Routine StartUp(AsyncProcess process) {
     co_yield Slow::Instance().Init(process);
@@ -131,6 +159,28 @@ Task<int> Ask(int result) {
     const Awaitable<int> awaitable;
     awaitable.StartCoroutine(Answer(awaitable, result));
     co_return co_await awaitable;
+}
+
+TEST(CoroutineMgr, KillsOnlyTheRoutinesThatItStarted) {
+    auto& object = SceneObject::Create("Owner");
+    const auto own = CoroutineMgr::CreatCoroutine(Idle(), object);
+    const auto plain = CoroutineMgr::CreatCoroutine(Idle());
+    const RoutineHandle others[] = {
+        Scheduler::Start(Idle()),
+        Scheduler::Start(Idle(), {.owner = Tether(object.lifeToken())}),
+        CoroutineRunner::Instance().StartRoutine(Idle()),
+    };
+    const auto answer = Ask(7);
+
+    CoroutineMgr::KillAllCoroutines(object);
+    EXPECT_TRUE(own.IsDone());
+    EXPECT_FALSE(plain.IsDone());
+    CoroutineMgr::KillAllCoroutines();
+    EXPECT_TRUE(plain.IsDone());
+    for (const auto& other : others) EXPECT_FALSE(other.IsDone());
+    StepFrames(2);
+    ASSERT_TRUE(answer.IsDone());
+    EXPECT_EQ(answer.Get(), 7);
 }
 
 TEST(Awaitable, CompletesWithItsRoutineAndCarriesItsError) {

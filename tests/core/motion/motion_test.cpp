@@ -1,3 +1,7 @@
+// Runs under ThreadSanitizer.
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "orvane/core/motion/bezier_path.h"
@@ -52,6 +56,33 @@ TEST_F(Following, IsPausedAndKilledByIdAndCompletesWhenItsTargetGoes) {
     Destroy(owner.sceneObject());
     Run(3);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(Following, TakesListenersFromAnyThreadWhileItMovesAndCallsThem) {
+    owner.SetPosition({1000, 0, 0});
+    const auto follower = Follow(1);
+    std::atomic<int> heard = 0;
+    std::atomic<int> finished = 0;
+    const auto addAndRemoveHalf = [&] {
+        for (int i = 0; i < 20'000; ++i) {
+            const Action<float> listener = [&heard](float) { ++heard; };
+            follower->onUpdate.Add(listener);
+            if (i % 2 == 1) follower->onUpdate.Remove(listener);
+        }
+        ++finished;
+    };
+    std::jthread first(addAndRemoveHalf);
+    std::jthread second(addAndRemoveHalf);
+    while (finished < 2) Run(1);
+    first.join();
+    second.join();
+
+    heard = 0;
+    Run(1);
+    EXPECT_EQ(heard, 20'000);
+    EXPECT_EQ(follower->onUpdate.size(), 20'000u);
+    EXPECT_FALSE(follower->isComplete());
+    follower->Kill(false);
 }
 
 TEST(BezierPath, SamplesAndMovesAlongItsCurve) {

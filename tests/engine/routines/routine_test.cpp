@@ -1,6 +1,7 @@
 // Runs under ThreadSanitizer.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -63,6 +64,23 @@ TEST(Routine, WaitsAsAskedAndRaisesErrorsAtTheYield) {
     EXPECT_THAT(marks, ElementsAre(0, 0, 4, 5, 8));
     EXPECT_TRUE(handle.IsDone());
     EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("WaitInEveryWay"), HasSubstr("stuck"))));
+}
+
+Routine WaitNoNumber() {
+    constexpr auto noNumber = std::numeric_limits<float>::quiet_NaN();
+    co_yield WaitSeconds(noNumber);
+    Mark();
+    co_yield WaitUnscaledSeconds(noNumber);
+    Mark();
+    co_yield Delay(noNumber);
+    Mark();
+}
+
+TEST(Routine, AWaitOfNoNumberOfSecondsEndsInTheNextFrame) {
+    Scheduler::Start(WaitNoNumber());
+    StepFrames(5);
+    // The delay's own routine is younger, so its end is seen a frame later.
+    EXPECT_THAT(marks, ElementsAre(1, 2, 4));
 }
 
 Routine HandOver(const RoutineHandle* own) {

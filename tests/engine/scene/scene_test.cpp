@@ -1,7 +1,11 @@
+#include <functional>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/scene/scene_object.h"
+#include "orvane/engine/scene/world.h"
 
 #include "support/frames.h"
 #include "support/log_capture.h"
@@ -39,6 +43,41 @@ private:
     void OnDisabled() override { Note("disabled"); }
     void OnDestroyed() override { Note("destroyed"); }
 };
+
+/// Counts the transform's notices, and acts on them as told.
+class Watcher : public Component {
+public:
+    std::function<void(TransformChange)> onChange;
+    std::array<int, 5> heard{};
+
+private:
+    void OnTransformChanged(TransformChange change) override {
+        ++heard[static_cast<int>(change)];
+        if (onChange) onChange(change);
+    }
+};
+
+/// Every root is a live root and every child sits once under the parent that it names, and each
+/// of `live` is in there.
+void ExpectWhole(const std::string& trial, std::initializer_list<Handle<SceneObject>> live) {
+    std::set<const SceneObject*> seen;
+    const auto visit = [&](const auto& self, const Transform& node) -> void {
+        EXPECT_FALSE(node.sceneObject().isDestroyed()) << trial << ": " << node.path();
+        EXPECT_TRUE(seen.insert(&node.sceneObject()).second) << trial << ": twice " << node.path();
+        for (const auto* child : node.children()) {
+            EXPECT_EQ(child->parent(), &node) << trial << ": " << child->path();
+            self(self, *child);
+        }
+    };
+    for (const auto* root : World::Get().roots()) {
+        EXPECT_EQ(root->transform().parent(), nullptr) << trial << ": " << root->name();
+        visit(visit, root->transform());
+    }
+    for (const auto& object : live) {
+        if (object)
+            EXPECT_TRUE(seen.contains(object.get())) << trial << ": lost " << object->name();
+    }
+}
 
 TEST(Scene, RunsHooksInOrderAndOnlyWhileActive) {
     auto& parent = SceneObject::Create("Parent");
@@ -126,6 +165,122 @@ TEST(Transform, KeepsItsWorldPoseUnderANewParentAndFollowsIt) {
     EXPECT_THAT(child.position(), IsNear(Vector3(5, 7, 0)));
     EXPECT_EQ(parent.Find("Child/../Child"), &child);
     EXPECT_THROW(parent.SetParent(&child), ArgumentError);
+}
+
+TEST(Transform, ParentsHearAChildLeaveOrComeOnlyOnceTheWorldIsWholeAgain) {
+    using Change = std::function<void(SceneObject & child, Transform & old, Transform & next)>;
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"destroy the child", [](auto& child, auto&, auto&) { DestroyImmediately(&child); }},
+        {"make it a root", [](auto& child, auto&, auto&) { child.transform().SetParent(nullptr); }},
+        {"take it back", [](auto& child, auto& old, auto&) { child.transform().SetParent(&old); }},
+        {"move it first", [](auto& child, auto&, auto&) { child.transform().SetAsFirstSibling(); }},
+        {"hide it", [](auto& child, auto&, auto&) { child.SetActive(false); }},
+        {"destroy the old parent", [](auto&, auto& old, auto&) { DestroyImmediately(&old); }},
+        {"destroy the new parent", [](auto&, auto&, auto& next) { DestroyImmediately(&next); }},
+    };
+    for (const bool isOldParentListening : {true, false}) {
+        for (const auto& [name, change] : changes) {
+            const auto trial = name + (isOldParentListening ? " from the old" : " from the new");
+            const Handle bystander = &SceneObject::Create("Bystander");
+            const Handle old = &SceneObject::Create("Old");
+            const Handle next = &SceneObject::Create("New");
+            SceneObject::Create("Sibling", &next->transform());
+            const Handle child = &SceneObject::Create("Child", &old->transform());
+            auto& listener = (isOldParentListening ? old : next)->AddComponent<Watcher>();
+            listener.onChange = [&, done = false](TransformChange notice) mutable {
+                if (notice != TransformChange::Children || std::exchange(done, true)) return;
+                change(*child, old->transform(), next->transform());
+            };
+
+            child->transform().SetParent(&next->transform());
+            ExpectWhole(trial, {bystander, old, next, child});
+            EXPECT_GT(listener.heard[static_cast<int>(TransformChange::Children)], 0) << trial;
+            StepFrames(1, 0);
+            ExpectWhole(trial, {bystander, old, next, child});
+            for (const auto& object : {bystander, old, next, child}) DestroyImmediately(object);
+            StepFrames(1, 0);
+        }
+    }
+    EXPECT_TRUE(World::Get().roots().empty());
+}
+
+TEST(Transform, EveryChildHearsANoticeOnceWhateverASiblingDoesThen) {
+    using Act = std::function<void(SceneObject & first, SceneObject & second)>;
+    const std::vector<std::pair<std::string, Act>> acts = {
+        {"destroys itself", [](auto& first, auto&) { DestroyImmediately(&first); }},
+        {"becomes a root", [](auto& first, auto&) { first.transform().SetParent(nullptr); }},
+        {"moves last", [](auto& first, auto&) { first.transform().SetAsLastSibling(); }},
+        {"destroys the next", [](auto&, auto& second) { DestroyImmediately(&second); }},
+    };
+    using Notice = std::function<void(RectTransform & parent, Transform & elsewhere)>;
+    const std::vector<std::tuple<std::string, TransformChange, Notice>> notices = {
+        {"parent", TransformChange::Parent,
+         [](auto& parent, auto& elsewhere) { parent.SetParent(&elsewhere); }},
+        {"pose", TransformChange::Pose,
+         [](auto& parent, auto&) { parent.SetLocalPosition({1, 2, 3}); }},
+        {"rect", TransformChange::Rect, [](auto& parent, auto&) { parent.SetSizeDelta({50, 60}); }},
+    };
+    for (const auto& [noticeName, kind, notify] : notices) {
+        for (const auto& [actName, act] : acts) {
+            const auto trial = "the first " + actName + " on a " + noticeName + " notice";
+            auto& elsewhere = SceneObject::CreateRect("Elsewhere");
+            auto& parent = SceneObject::CreateRect("Parent");
+            std::vector<Handle<SceneObject>> children;
+            std::vector<Watcher*> watchers;
+            for (const auto* name : {"A", "B", "C", "D"}) {
+                auto& child = SceneObject::CreateRect(name, &parent.transform());
+                child.rectTransform().Stretch();
+                child.transform().localToWorld();
+                children.emplace_back(&child);
+                watchers.push_back(&child.AddComponent<Watcher>());
+            }
+            watchers[0]->onChange = [&, kind, done = false](TransformChange notice) mutable {
+                if (notice == kind && !std::exchange(done, true)) act(*children[0], *children[1]);
+            };
+
+            notify(parent.rectTransform(), elsewhere.transform());
+            // The first may hear its own change as well.
+            for (std::size_t i = 1; i < children.size(); ++i) {
+                if (!children[i]) continue;
+                EXPECT_EQ(watchers[i]->heard[static_cast<int>(kind)], 1)
+                    << trial << ": " << children[i]->name();
+            }
+            ExpectWhole(trial,
+                        {&parent, &elsewhere, children[0], children[1], children[2], children[3]});
+            for (const auto& child : children) DestroyImmediately(child);
+            DestroyImmediately(&parent);
+            DestroyImmediately(&elsewhere);
+            StepFrames(1, 0);
+        }
+    }
+}
+
+TEST(Transform, EachComponentHearsANoticeOnceWhateverAnotherDoesThen) {
+    using Act = std::function<void(Watcher & first, Watcher & second)>;
+    const std::vector<std::pair<std::string, Act>> acts = {
+        {"destroys itself", [](Watcher& first, Watcher&) { DestroyImmediately(&first); }},
+        {"destroys the next", [](Watcher&, Watcher& second) { DestroyImmediately(&second); }},
+        {"disables itself", [](Watcher& first, Watcher&) { first.SetEnabled(false); }},
+        {"adds another",
+         [](Watcher& first, Watcher&) { first.sceneObject().AddComponent<Watcher>(); }},
+    };
+    for (const auto& [name, act] : acts) {
+        auto& object = SceneObject::Create("Lamp");
+        object.transform().localToWorld();
+        std::vector<Handle<Watcher>> watchers;
+        for (int i = 0; i < 3; ++i) watchers.emplace_back(&object.AddComponent<Watcher>());
+        watchers[0]->onChange = [&, done = false](TransformChange) mutable {
+            if (!std::exchange(done, true)) act(*watchers[0], *watchers[1]);
+        };
+
+        object.transform().SetLocalPosition({1, 0, 0});
+        for (const auto& watcher : watchers) {
+            if (watcher)
+                EXPECT_EQ(watcher->heard[static_cast<int>(TransformChange::Pose)], 1) << name;
+        }
+        DestroyImmediately(&object);
+        StepFrames(1, 0);
+    }
 }
 
 TEST(RectTransform, FollowsItsAnchors) {

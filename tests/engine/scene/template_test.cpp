@@ -1,3 +1,4 @@
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -5,10 +6,12 @@
 #include <gmock/gmock.h>
 
 #include "orvane/engine/assets/folder_assets.h"
+#include "orvane/engine/package/asset_handle.h"
 #include "orvane/engine/render/sprite.h"
 #include "orvane/engine/templates/scene_asset.h"
 
 #include "support/expect_error.h"
+#include "support/frames.h"
 #include "support/memory_assets.h"
 #include "support/temp_folder.h"
 
@@ -147,6 +150,37 @@ TEST(ObjectTemplate, ThePicturesItNamesAreDecodedOnWorkersOnceEach) {
 
     EXPECT_ERROR(assets.Load<ObjectTemplate>("Broken.prefab"), FormatError,
                  "Broken.prefab: A: Backdrop: layers: [1]: broken.svg: not a size");
+}
+
+/// Runs a test's action once, from the first hook that it hears.
+struct Herald : Component {
+    void OnCreated() override { Hear("created"); }
+    void OnEnabled() override { Hear("enabled"); }
+    void OnStarted() override { Hear("started"); }
+    void Hear(std::string_view hook) {
+        if (hook == when && act) std::exchange(act, nullptr)();
+    }
+
+    static inline std::string when;
+    static inline std::function<void()> act;
+    ORVANE_DESCRIBE(Herald, (Component), ());
+};
+ORVANE_REGISTER(Herald);
+
+TEST(SceneHandle, AHookOfTheNewObjectsMayUnloadTheirScene) {
+    MemoryAssets assets;
+    assets.files["Camp.scene"] = R"({"objects": [{"name": "Tent", "components": {"Herald": {}}}]})";
+    for (const auto* hook : {"created", "enabled", "started"}) {
+        const TaskSource<std::shared_ptr<Asset>> file;
+        const SceneHandle handle(AssetHandle(file.task()), SceneMode::Additive);
+        Herald::when = hook;
+        Herald::act = [&] { handle.Unload(); };
+        file.Complete(assets.Load<SceneAsset>("Camp.scene"));
+        Testing::StepFrames(3);
+        EXPECT_TRUE(handle.IsDone()) << hook;
+        EXPECT_FALSE(handle.isLoaded()) << hook;
+        EXPECT_FALSE(SceneObject::Find("Tent")) << hook;
+    }
 }
 
 TEST(SceneAsset, ASingleSceneReplacesAllButWhatIsKept) {

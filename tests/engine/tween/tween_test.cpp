@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "orvane/engine/tween/tweens.h"
@@ -76,6 +78,46 @@ TEST(Tween, CompletesOnceWhenItsOwnListenerKillsItCompleted) {
     StepFrames(4, 0.25f);
     EXPECT_EQ(calls, "uuuC");
     EXPECT_FALSE(tween);
+}
+
+TEST(Tween, GoesOnAsTheListenersOfItsLastStepAsk) {
+    struct Case {
+        std::string name;
+        std::function<void(const Tween&)> act;
+        bool completes;
+        bool isPlaying;
+        float progress;
+        /// When it kills itself at its end, and when it is kept.
+        std::array<bool, 2> isAlive;
+    };
+    const std::vector<Case> cases = {
+        {"restart", [](auto& tween) { tween.Restart(); }, false, true, 0.25f, {true, true}},
+        {"reverse", [](auto& tween) { tween.PlayBackwards(); }, false, true, 0.75f, {true, true}},
+        {"rest halfway", [](auto& tween) { tween.RestAt(0.5f); }, false, false, 0.5f, {true, true}},
+        {"pause", [](auto& tween) { tween.Pause(); }, true, false, 1, {false, true}},
+        {"kill", [](auto& tween) { tween.Kill(); }, false, false, 1, {false, false}},
+        {"kill completed", [](auto& tween) { tween.Kill(true); }, true, false, 1, {false, false}},
+    };
+    for (const bool killsItself : {true, false}) {
+        for (const auto& [name, act, completes, isPlaying, progress, isAlive] : cases) {
+            const auto trial = name + (killsItself ? "" : " when kept");
+            int completions = 0;
+            Tween tween;
+            tween = Tween::Start(1, [](float) {})
+                        .SetEase(Ease::Linear)
+                        .SetAutoKill(killsItself)
+                        .OnUpdate([&, done = false]() mutable {
+                            if (tween.progress() == 1 && !std::exchange(done, true)) act(tween);
+                        })
+                        .OnComplete([&] { ++completions; });
+            StepFrames(5, 0.25f);
+            EXPECT_EQ(completions, completes ? 1 : 0) << trial;
+            EXPECT_EQ(tween.isPlaying(), isPlaying) << trial;
+            EXPECT_EQ(tween.progress(), progress) << trial;
+            EXPECT_EQ(bool(tween), isAlive[killsItself ? 0 : 1]) << trial;
+            tween.Kill();
+        }
+    }
 }
 
 TEST(Tween, FollowsAPathAtAnEvenPace) {

@@ -31,14 +31,25 @@ public:
         if (listeners_) CallEach<Args...>(args...);
     }
 
+    /// For a caller that guards the list with a lock of its own, and calls outside it: while it
+    /// holds what it shares, a change is made to a copy.
+    std::shared_ptr<Listeners> Share() const { return listeners_; }
+    /// Empties the list.
+    std::shared_ptr<Listeners> Take() { return std::move(listeners_); }
+
+    template <class... Args>
+    static void CallAll(const Listeners& listeners, Args... args) {
+        for (const auto& listener : listeners) {
+            static_cast<Callable<void, Args...>&>(*listener).CallIfAlive(args...);
+        }
+    }
+
 private:
     /// Apart from Call, so that an event without listeners costs its caller one test.
     template <class... Args>
     void CallEach(Args... args) const {
         const auto present = listeners_;
-        for (const auto& listener : *present) {
-            static_cast<Callable<void, Args...>&>(*listener).CallIfAlive(args...);
-        }
+        CallAll<Args...>(*present, args...);
     }
 
     Listeners& Edit();

@@ -52,9 +52,10 @@ public:
     void SetIsDone(bool isDone) const { state_->isDone = isDone; }
     void Reset() const { SetIsDone(false); }
 
+    /// The screen hears of the step once the process is done, so that it may begin the next one.
     void SetCompelete(bool value) const {
-        if (value && state_->loadingFlow) state_->loadingFlow->UpdateProgress();
         SetIsDone(value);
+        if (value && state_->loadingFlow) state_->loadingFlow->UpdateProgress();
     }
 
     // Declared so that a move is a copy, and leaves a process that still works.

@@ -71,9 +71,10 @@ FollowTween::Ptr FollowTween::SetID(const void* id) {
 }
 
 void FollowTween::Complete() {
-    const auto listeners = onComplete;
-    Kill(false);
-    listeners();
+    // As Kill(false), but the listeners that the clearing takes are called.
+    isComplete_ = true;
+    onStart.Clear();
+    onComplete.CallAndClear();
 }
 
 void FollowTween::Kill(bool complete) {

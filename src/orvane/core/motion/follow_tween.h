@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "orvane/base/lifetime/locked_event.h"
 #include "orvane/base/math/float_curve.h"
 #include "orvane/engine/scene/scene_object.h"
 
@@ -35,11 +36,13 @@ public:
     static Ptr Create(Handle<Transform> self, Handle<Transform> target, float speed,
                       Vector3 offset = {});
 
+    // Listeners may be added and removed from any thread; they are called on the main thread.
+
     /// Kept for the caller; never raised.
-    Event<> onStart;
+    LockedEvent<> onStart;
     /// After each move, with the time since the follower began.
-    Event<float> onUpdate;
-    Event<> onComplete;
+    LockedEvent<float> onUpdate;
+    LockedEvent<> onComplete;
 
     Ptr OnComplete(const Action<>& callback);
     Ptr OnStart(const Action<>& callback);

@@ -19,8 +19,12 @@ struct CoroutineModel {
 };
 
 /// Starts and kills routines by their keys, which are, in any order: a Segment, an int layer, a
-/// text tag, and a scene object with which the routine ends. Main thread only.
+/// text tag, and a scene object with which the routine ends. It kills only the routines that it
+/// started: those of components, of the runner and of awaitables go on. Main thread only.
 namespace CoroutineMgr {
+
+/// What the manager's routines bear as their starter.
+const void* Starter();
 
 namespace Keys {
 inline void Set(RoutineOptions& keys, Segment segment) {
@@ -39,16 +43,16 @@ void Set(auto& keys, const SceneObject& object) {
 
 /// The first step runs inside this call.
 CoroutineModel CreatCoroutine(Routine routine, const auto&... keys) {
-    RoutineOptions options;
+    RoutineOptions options{.starter = Starter()};
     (Keys::Set(options, keys), ...);
     return {Scheduler::Start(std::move(routine), std::move(options))};
 }
 
-/// Those that have all these keys; without any, every routine.
+/// Those of its own that have all these keys; without any, all of its own.
 template <class... Key>
     requires(requires(RoutineFilter filter, Key& key) { Keys::Set(filter, key); } && ...)
 void KillAllCoroutines(const Key&... keys) {
-    RoutineFilter filter;
+    RoutineFilter filter{.starter = Starter()};
     (Keys::Set(filter, keys), ...);
     Scheduler::KillAll(filter);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "orvane/base/errors.h"
 #include "orvane/base/text/format.h"
@@ -13,8 +14,8 @@ namespace StringBuilderExtensions {
 namespace {
 using namespace Orvane;
 
-/// As many as a 64-bit number can count; any further places are zeros.
-constexpr unsigned maxComputedPlaces = 18;
+/// The most that a float has, those of its smallest value; any further places are zeros.
+constexpr int maxExactPlaces = 149;
 
 /// `form` is what std::to_chars takes after the number.
 void AppendPadded(std::string& builder, unsigned padAmount, char padChar, auto magnitude,
@@ -75,25 +76,41 @@ std::string& Concat(std::string& builder, float value, unsigned decimalPlaces, u
         FormatArg(value).AppendTo(builder);
         return builder;
     }
-    if (decimalPlaces == 0) value = std::round(value);
-
-    float whole = 0;
-    float scaled = std::modf(std::abs(value), &whole);
-    const unsigned computedPlaces = std::min(decimalPlaces, maxComputedPlaces);
-    std::uint64_t one = 1;
-    for (unsigned place = 0; place < computedPlaces; ++place) {
-        scaled *= 10;
-        one *= 10;
+    // All the places that the float has, which its lowest bit bounds, so that rounding them by hand
+    // reads exact digits: scaling by tens in floats goes wrong past ten places.
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    const int exactPlaces =
+        std::clamp(std::numeric_limits<float>::digits - exponent, 0, maxExactPlaces);
+    // A zero in front takes a carry out of the whole part.
+    std::array<char, 1 + std::numeric_limits<float>::max_exponent10 + 2 + maxExactPlaces> digits;
+    digits[0] = '0';
+    char* const end = std::to_chars(digits.data() + 1, digits.data() + digits.size(),
+                                    std::abs(value), std::chars_format::fixed, exactPlaces)
+                          .ptr;
+    char* const point = std::find(digits.data() + 1, end, '.');
+    const auto places = point == end ? 0u : static_cast<unsigned>(end - point - 1);
+    const auto kept = std::min(decimalPlaces, places);
+    // Halves away from zero, as the digits are exact.
+    if (kept < places && point[1 + kept] >= '5') {
+        for (char* digit = kept > 0 ? point + kept : point - 1;; --digit) {
+            if (*digit == '.') continue;
+            if (*digit != '9') {
+                ++*digit;
+                break;
+            }
+            *digit = '0';
+        }
     }
-    const auto fraction = static_cast<std::uint64_t>(std::round(scaled));
-    if (fraction >= one) ++whole;
 
     if (value < 0) builder += '-';
-    AppendPadded(builder, padAmount, padChar, whole, std::chars_format::fixed, 0);
+    const std::string_view whole(digits[0] == '0' ? digits.data() + 1 : digits.data(), point);
+    if (whole.size() < padAmount) builder.append(padAmount - whole.size(), padChar);
+    builder += whole;
     if (decimalPlaces == 0) return builder;
     builder += '.';
-    AppendPadded(builder, computedPlaces, '0', fraction % one);
-    return builder.append(decimalPlaces - computedPlaces, '0');
+    builder.append(point + 1, kept);
+    return builder.append(decimalPlaces - kept, '0');
 }
 
 std::string& ConcatFormatValue(std::string& builder, Argument argument, unsigned padding,

@@ -27,6 +27,7 @@ float SceneHandle::progress() const {
 
 void SceneHandle::Unload() const {
     if (!state_) return;
+    state_->isUnloaded = true;
     if (const auto scene = std::exchange(state_->scene, std::nullopt)) scene->Unload();
     state_->file.Release();
 }
@@ -35,7 +36,15 @@ Routine SceneHandle::MakeObjects(std::shared_ptr<State> state, SceneMode mode) {
     const OnScopeExit finish([&] { state->isDone = true; });
     co_yield WaitUntil([&] { return state->file.IsDone(); });
     co_yield nextFrame;
-    if (const auto file = state->file.As<SceneAsset>()) state->scene = file->Load(mode);
+    const auto file = state->file.As<SceneAsset>();
+    if (!file) co_return;
+    const auto scene = file->Load(mode);
+    // A hook of its objects may have unloaded it while they were made.
+    if (state->isUnloaded) {
+        scene.Unload();
+    } else {
+        state->scene = scene;
+    }
 }
 
 }  // namespace Orvane

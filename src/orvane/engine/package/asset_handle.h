@@ -57,6 +57,7 @@ private:
         AssetHandle file;
         std::optional<Scene> scene;
         bool isDone = false;
+        bool isUnloaded = false;
     };
 
     static Routine MakeObjects(std::shared_ptr<State> state, SceneMode mode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <coroutine>
 #include <exception>
@@ -28,11 +29,13 @@ struct WaitUntil {
     bool IsDone() { return condition(); }
 };
 
-/// Lasts at least until the next frame.
+/// Lasts at least until the next frame. A length that is no number lasts no longer than that, as a
+/// timer or tween of that length ends at once.
 template <auto now>
 class WaitOnClock {
 public:
-    explicit WaitOnClock(double seconds) : end_(now() + seconds - 1e-6), frame_(Clock::frame()) {}
+    explicit WaitOnClock(double seconds)
+        : end_(now() + (std::isnan(seconds) ? 0 : seconds) - 1e-6), frame_(Clock::frame()) {}
     bool IsDone() const { return now() >= end_ && Clock::frame() != frame_; }
 
 private:

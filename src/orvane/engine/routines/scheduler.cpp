@@ -120,7 +120,8 @@ void Free(RoutineRun* run) {
 bool Matches(const RoutineOptions& options, const RoutineFilter& filter) {
     return (!filter.owner.isTied() || filter.owner == options.owner) &&
            (!filter.layer || filter.layer == options.layer) &&
-           (!filter.tag || filter.tag == options.tag);
+           (!filter.tag || filter.tag == options.tag) &&
+           (!filter.starter || filter.starter == options.starter);
 }
 
 RoutineRun* RunOf(const Handle<Tracked>& handle) {

@@ -20,6 +20,8 @@ struct RoutineOptions {
     /// Keys by which routines are killed together.
     std::optional<int> layer;
     std::string tag;
+    /// Who started it, for a starter that kills only its own routines. Only compared.
+    const void* starter = nullptr;
 };
 
 /// Selects the routines that match every key that is given.
@@ -27,6 +29,8 @@ struct RoutineFilter {
     Tether owner;
     std::optional<int> layer;
     std::optional<std::string> tag;
+    /// When set, only the routines that this started.
+    const void* starter = nullptr;
 };
 
 /// Controls a started routine, also from inside it. Does nothing once the routine has ended.

@@ -50,9 +50,9 @@ void RectTransform::Place() {
     const Rect rect{-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
     if (rect == rect_) return;
     rect_ = rect;
-    for (auto* child : children_) {
-        if (child->isRect_) child->asRect()->Place();
-    }
+    VisitChildren([](Transform& child) {
+        if (child.isRect_) child.asRect()->Place();
+    });
     sceneObject().Notify(TransformChange::Rect);
     if (parent_) parent_->sceneObject().Notify(TransformChange::ChildRect);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/engine/scene/world.h"
 
 namespace Orvane {
@@ -42,6 +43,7 @@ SceneObject& SceneObject::CreateDormant(std::string name, Transform* parent, boo
     object.transform_->object_ = &object;
     if (parent) object.layer_ = parent->sceneObject().layer_;
     object.transform_->Link(parent);
+    if (parent) parent->sceneObject().Notify(TransformChange::Children);
     return object;
 }
 
@@ -108,9 +110,16 @@ void SceneObject::Detach(Component& component) {
 }
 
 void SceneObject::NotifyComponents(TransformChange change) {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        auto& component = *components_[i];
-        if (!component.isLive_ || !component.Has(Component::TransformChanged)) continue;
+    // Those present now, each once, even where a hook adds or removes some.
+    auto& hearing = World::Get().hearing_;
+    const auto first = hearing.size();
+    const OnScopeExit pop([&] { hearing.resize(first); });
+    for (const auto& component : components_) {
+        if (component->Has(Component::TransformChanged)) hearing.push_back(component.get());
+    }
+    for (auto i = first, end = hearing.size(); i < end; ++i) {
+        auto& component = *hearing[i];
+        if (!component.isLive_) continue;
         component.RunHook("OnTransformChanged", [&] { component.OnTransformChanged(change); });
     }
 }
@@ -147,8 +156,9 @@ void SceneObject::TearDown() {
     DestroyComponents();
     // A hook may have destroyed an object above, and this branch with it.
     if (transform_->isDestroyed()) return;
-    transform_->Unlink();
+    auto* const parent = transform_->Unlink();
     Bury();
+    if (parent) parent->sceneObject().Notify(TransformChange::Children);
 }
 
 void SceneObject::MarkDestroyed() {

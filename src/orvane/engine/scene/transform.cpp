@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "orvane/base/lifetime/immortal.h"
 #include "orvane/engine/scene/scene_object.h"
 #include "orvane/engine/scene/world.h"
 
 namespace Orvane {
 namespace {
+
+/// The children that walks still owe a visit, of all transforms.
+struct ChildWalks : std::vector<Transform*> {};
 
 Vector3 DivideOrZero(Vector3 a, Vector3 b) {
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
@@ -40,10 +44,15 @@ void Transform::SetParent(Transform* parent, Keep keep) {
     }
 
     const int scene = root().sceneObject().scene_;
-    Unlink();
+    auto* const oldParent = Unlink();
     Link(parent);
     if (!parent) sceneObject().scene_ = scene;
     if (keep == Keep::WorldPose) SetLocalPosition(position);
+    // Told only now, so that a listener finds this whole under its new parent.
+    if (oldParent) oldParent->sceneObject().Notify(TransformChange::Children);
+    if (parent) parent->sceneObject().Notify(TransformChange::Children);
+    // A listener that re-parented or destroyed this has told the branch all there is.
+    if (parent_ != parent || sceneObject().isDestroyed()) return;
     InvalidatePose();
     NotifyBranch(TransformChange::Parent);
     sceneObject().UpdateActivity();
@@ -53,19 +62,21 @@ void Transform::Link(Transform* parent) {
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
-        parent->sceneObject().Notify(TransformChange::Children);
     } else {
         World::Get().AddRoot(sceneObject());
     }
     if (isRect_) asRect()->Place();
 }
 
-void Transform::Unlink() {
-    if (!parent_) return World::Get().RemoveRoot(sceneObject());
+Transform* Transform::Unlink() {
+    if (!parent_) {
+        World::Get().RemoveRoot(sceneObject());
+        return nullptr;
+    }
     // From the back, where pools and destruction take their objects.
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
-    std::exchange(parent_, nullptr)->sceneObject().Notify(TransformChange::Children);
+    return std::exchange(parent_, nullptr);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -79,7 +90,8 @@ int Transform::siblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parent_) return;
+    // A branch that is being destroyed walks its children, and keeps their order.
+    if (!parent_ || sceneObject().isDestroyed()) return;
     const int from = siblingIndex();
     const int to = std::clamp(index, 0, parent_->childCount() - 1);
     if (from == to) return;
@@ -88,6 +100,10 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + to, this);
     parent_->sceneObject().Notify(TransformChange::Children);
     NotifyBranch(TransformChange::Parent);
+}
+
+std::vector<Transform*>& Transform::WalkStack() {
+    return Immortal<ChildWalks>();
 }
 
 Transform* Transform::Find(std::string_view path) {
@@ -165,14 +181,14 @@ Vector3 Transform::WorldToLocal(Vector3 point) const {
 void Transform::InvalidatePose() {
     if (isPoseStale_) return;
     isPoseStale_ = true;
-    for (auto* child : children_) child->InvalidatePose();
+    VisitChildren([](Transform& child) { child.InvalidatePose(); });
     sceneObject().Notify(TransformChange::Pose);
 }
 
 void Transform::NotifyBranch(TransformChange change) {
     if (!sceneObject().isActiveInHierarchy()) return;
     sceneObject().Notify(change);
-    for (auto* child : children_) child->NotifyBranch(change);
+    VisitChildren([=](Transform& child) { child.NotifyBranch(change); });
 }
 
 }  // namespace Orvane

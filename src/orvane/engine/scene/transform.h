@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/base/math/vectors.h"
 #include "orvane/engine/scene/component.h"
 
@@ -83,10 +84,19 @@ private:
     friend class RectTransform;
     friend class SceneObject;
 
+    /// Neither tells the parent: a caller does, once the hierarchy is whole again.
     void Link(Transform* parent);
-    void Unlink();
+    /// Returns the parent that this had.
+    Transform* Unlink();
     void InvalidatePose();
     void NotifyBranch(TransformChange change);
+
+    /// Calls `visit` once for each child present now, even where a hook that it runs adds, moves or
+    /// destroys children. They wait on one shared stack, so a walk allocates nothing once that has
+    /// grown.
+    template <class Visit>
+    void VisitChildren(const Visit& visit) const;
+    static std::vector<Transform*>& WalkStack();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -102,5 +112,16 @@ private:
                     (localPosition, SetLocalPosition, localEulerAngles, SetLocalEulerAngles,
                      localScale, SetLocalScale));
 };
+
+template <class Visit>
+void Transform::VisitChildren(const Visit& visit) const {
+    auto& stack = WalkStack();
+    const auto first = stack.size();
+    const auto end = first + children_.size();
+    const OnScopeExit pop([&] { stack.resize(first); });
+    stack.insert(stack.end(), children_.begin(), children_.end());
+    // By index, since a nested walk may move the stack.
+    for (auto i = first; i < end; ++i) visit(*stack[i]);
+}
 
 }  // namespace Orvane

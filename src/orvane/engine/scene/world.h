@@ -89,6 +89,8 @@ private:
     std::vector<Handle<Component>> unstarted_;
     /// A stack of the components whose activity is changing, kept to spare allocations.
     std::vector<Component*> affected_;
+    /// A stack of the components that transform notices still owe a call, kept likewise.
+    std::vector<Component*> hearing_;
     std::vector<Handle<Object>> marked_;
     std::vector<std::unique_ptr<Object>> destroyed_;
 };

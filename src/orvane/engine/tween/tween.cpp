@@ -28,10 +28,13 @@ struct Tween::State {
     }
 
     void Complete() {
+        const bool wasBackwards = isBackwards;
         isCompleting = true;
         MoveTo(1);
         isCompleting = false;
-        if (!isAlive()) return;
+        // A listener of the last step that restarted or reversed the tween, or moved it off its
+        // end, has the last word.
+        if (!isAlive() || progress < 1 || isBackwards != wasBackwards) return;
         isPlaying = false;
         const auto listeners = onComplete;
         if (killsItself) Kill();
