@@ -119,6 +119,25 @@ TEST_F(SceneEffects, TheCallbackMayRecycleTheEffectAndTakeItAgain) {
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
+TEST_F(SceneEffects, APlayFromTheCallbackPlaysOutOnItsOwnTimer) {
+    const auto effect = SceneEffect::Allocate("Custom.prefab", RecycleMode::Recycle);
+    effect->Play({}, {}, one, [this](SceneEffect& ended) {
+        ++ends;
+        ended.SetDuration(1).Play({}, {}, one, countEnd);
+    });
+    Pass(0.5f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(effect->isLive());
+    Pass(0.75f);
+    EXPECT_TRUE(effect->isLive());
+    Pass(0.25f);
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(effect->isLive());
+    EXPECT_EQ(SceneEffect::Allocate("Custom.prefab", RecycleMode::Recycle), effect);
+    EXPECT_NE(SceneEffect::Allocate("Custom.prefab", RecycleMode::Recycle), effect);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 TEST_F(SceneEffects, WaitForScaledTimeUnlessTheyIgnoreIt) {
     Clock::SetTimeScale(0);
     for (const bool ignores : {false, true}) {
