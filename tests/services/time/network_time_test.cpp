@@ -18,11 +18,11 @@ using namespace Testing;
 
 /// A run of the app against a time service on the loopback.
 struct ClockRun {
-    explicit ClockRun(const std::string& time) {
+    explicit ClockRun(const std::string& time, std::string_view retryInterval = "0") {
         Answer(time);
         content.Add("timeConfig.json",
-                    Format(R"({{"url": "{0}", "maxRetries": 3, "retryInterval": 0}})",
-                           server.url("/time")));
+                    Format(R"({{"url": "{0}", "maxRetries": 3, "retryInterval": {1}}})",
+                           server.url("/time"), retryInterval));
         content.Start();
         Clock::AdvanceRealTimeByHand();
         Net::NetManager::Instance()->Init(Core::AsyncProcess());
@@ -70,6 +70,17 @@ TEST(TimeManager, GivesUpAfterItsAttemptsForGood) {
     run.Init();
     EXPECT_EQ(run.server.calls().size(), 3);
     EXPECT_FALSE(TimeManager::Instance()->isGetNetTime());
+}
+
+TEST(TimeManager, RefusesAnIntervalThatIsNoNumberAndStartsOnTheDevicesTime) {
+    const LogCapture log;
+    ClockRun run("", R"("NaN")");
+    run.Init();
+    EXPECT_TRUE(run.server.calls().empty());
+    EXPECT_FALSE(TimeManager::Instance()->isGetNetTime());
+    EXPECT_THAT(log.errors(),
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("timeConfig.json: "),
+                                                    testing::HasSubstr("retryInterval"))));
 }
 
 TEST(TimeManager, AnUnreadableDateIsNoTimeAndTheNetworksReturnFetchesOnce) {
