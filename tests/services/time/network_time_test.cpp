@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "orvane/core/logging/log_util.h"
@@ -172,6 +175,52 @@ TEST(TimeRefresh, ACallbackMayAddAndRemoveSchedules) {
     start("b");
     StepFrames(5, 3600);
     EXPECT_EQ(fired, "c");
+}
+
+TEST(TimeRefresh, EachOperationFromItsOwnCallbackHolds) {
+    // Whether it fires again, and whether it still holds the key's record, which a later schedule
+    // of the key then finds.
+    using Operate = std::function<void(TimeRefresh&)>;
+    const std::vector<std::tuple<const char*, Operate, bool, bool>> cases = {
+        {"nothing", [](TimeRefresh&) {}, true, true},
+        {"Stop", [](TimeRefresh& schedule) { schedule.Stop(); }, false, true},
+        {"Start", [](TimeRefresh& schedule) { schedule.Start(); }, true, true},
+        {"ReStart", [](TimeRefresh& schedule) { schedule.ReStart(); }, true, true},
+        {"Reset", [](TimeRefresh& schedule) { schedule.Reset(); }, true, true},
+        {"StopAndRemove", [](TimeRefresh& schedule) { schedule.StopAndRemove(); }, false, false},
+        {"Remove",
+         [](TimeRefresh& schedule) {
+             TimeRefreshManager::Instance()->Remove(schedule.shared_from_this());
+         },
+         false, false},
+        {"Clear", [](TimeRefresh&) { TimeRefreshManager::Instance()->Clear(); }, false, false},
+    };
+    ClockRun run("2024-05-01 08:00:00");
+    run.Init();
+    const auto manager = TimeRefreshManager::Instance();
+    for (const auto& [operation, operate, firesAgain, holdsRecord] : cases) {
+        SCOPED_TRACE(operation);
+        const std::string key = operation;
+        const auto allocate = [&](int hour) {
+            return manager->AllocateTimeRefresh(TimeRefreshType::Everyday,
+                                                TimeRefreshUpdateType::Always, key, {hour});
+        };
+        int fired = 0;
+        const auto schedule = allocate(5);
+        schedule->AddTimeOutCallback([&, operate = operate] {
+            if (++fired == 1) operate(*schedule);
+        });
+        schedule->Start();
+        StepFrames(3, 1.5f);
+        ASSERT_EQ(fired, 1);
+        Clock::AdvanceRealTimeByHand(24 * 3600);
+        StepFrames(3, 1.5f);
+        EXPECT_EQ(fired, firesAgain ? 2 : 1);
+
+        manager->Clear();
+        EXPECT_EQ(allocate(6)->targetDateTime().hour(), holdsRecord ? 5 : 6);
+        manager->Clear();
+    }
 }
 
 TEST(TimeRefresh, AScheduleThatReplacesItsKeyInItsCallbackFiresOnce) {

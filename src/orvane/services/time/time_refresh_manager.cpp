@@ -60,12 +60,13 @@ TimeRefresh::Ptr TimeRefreshManager::AllocateTimeRefresh(TimeRefreshType refresh
     }
     const auto record = FindRecord(key);
     schedule->Init(record->nextDateTime);
+    times_.push_back(schedule);
     // A time-out is saved before its callback, and the next due time after it. A schedule that
     // replaces its key's within that callback would else fire again for the same due time.
     const bool isDueSpent =
         record->lastDateTime != DateTime() && record->lastDateTime >= record->nextDateTime;
     if (isDueSpent && updateType == TimeRefreshUpdateType::Always) schedule->Reset();
-    return times_.emplace_back(schedule);
+    return schedule;
 }
 
 DateTime TimeRefreshManager::GetLastTimeOut(std::string_view key) const {
@@ -95,9 +96,10 @@ void TimeRefreshManager::OnTimeOut(const TimeRefresh& timeRefresh) {
 
 void TimeRefreshManager::OnTimeReset(const TimeRefresh& timeRefresh) {
     const auto record = FindRecord(timeRefresh.key());
-    // A schedule that was replaced leaves the record to the one that holds its key now.
+    // Only the schedule that holds the key keeps its record: one that was removed, even from its
+    // own callback, or replaced leaves it to the next holder.
     const auto holder = std::ranges::find(times_, timeRefresh.key(), &TimeRefresh::key);
-    if (!record || (holder != times_.end() && holder->get() != &timeRefresh)) return;
+    if (!record || holder == times_.end() || holder->get() != &timeRefresh) return;
     record->nextDateTime = timeRefresh.targetDateTime();
     table_->Save(true);
     LogUtil::LogFormat(tag, "OnTimeReset key = {0} targetDateTime = {1}", record->key,

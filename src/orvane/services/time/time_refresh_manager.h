@@ -40,7 +40,7 @@ public:
     DateTime GetLastTimeOut(std::string_view key) const;
     bool IsInTimes(std::string_view key) const;
 
-    /// Both leave the records saved.
+    /// Both leave the records saved, and a schedule that is no longer kept saves no due time.
     void Remove(TimeRefresh::Ptr timeRefresh) { std::erase(times_, timeRefresh); }
     void Clear() { times_.clear(); }
 
