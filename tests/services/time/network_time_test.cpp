@@ -9,6 +9,7 @@
 #include "orvane/services/time/time_refresh_manager.h"
 
 #include "support/earlier_run.h"
+#include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/http_server.h"
 #include "support/log_capture.h"
@@ -131,6 +132,16 @@ TEST(TimeRefresh, EachKindFindsItsNextDueTime) {
         EXPECT_EQ(schedule->targetDateTime(), due) << EnumName(kind);
         EXPECT_FALSE(TimeRefreshManager::Instance()->AllocateTimeRefresh(kind, {}, "key", args));
         schedule->StopAndRemove();
+    }
+    for (const auto& [kind, args] :
+         std::initializer_list<std::pair<TimeRefreshType, std::vector<int>>>{
+             {Everyday, {24}},
+             {Week, {7, 4}},
+             {Month, {0, 6}},
+             {IntervalDay, {0}},
+             {IntervalHour, {-1}}}) {
+        EXPECT_ERROR(TimeRefreshManager::Instance()->AllocateTimeRefresh(kind, {}, "bad", args),
+                     ArgumentError, "The schedule bad of kind");
     }
 }
 
