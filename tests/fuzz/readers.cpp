@@ -27,7 +27,7 @@
 #include "orvane/engine/storage/save_file.h"
 #include "orvane/engine/templates/scene_asset.h"
 #include "orvane/net/socket/message_stream.h"
-#include "orvane/services/words/trie_node.h"
+#include "orvane/services/words/word_list.h"
 #include "orvane/ui/widgets/link_image_text.h"
 
 #include "support/frames.h"
@@ -93,8 +93,8 @@ void ReadProtectedFile(std::string_view bytes) {
     const auto readAll = [](std::string_view file) {
         const auto json = FileProtectionUtil::DeEncrypt(EncryptType::SHA256, file);
         for (const auto& read : {
-                 +[](std::string_view json) { JsonUtil::ToObject<TrieNode>(json); },
-                 +[](std::string_view json) { JsonUtil::ToObject<Config::TimeConfig>(json); },
+                 +[](std::string_view json) { SensitiveWordKit::ReadWordList(json); },
+                 +[](std::string_view json) { Config::TimeConfig::Read(json); },
                  +[](std::string_view json) {
                      // The localisation's table.
                      using Table = OrderedMap<std::string, OrderedMap<std::string, std::string>>;

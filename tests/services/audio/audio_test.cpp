@@ -1,5 +1,8 @@
 #include "orvane/services/audio/audio.h"
 
+#include <functional>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "orvane/core/logging/log_util.h"
@@ -90,6 +93,45 @@ TEST_F(AudioTest, AnEarlierPlayNeverEndsALaterOne) {
     Pass(2);
     EXPECT_EQ(heard, "listener ");
     EXPECT_TRUE(player.audioSource().isPlaying());
+}
+
+TEST_F(AudioTest, EachOperationFromTheEndListenerHolds) {
+    // Whether the first play's callback runs, and whether a sound plays after the end.
+    const std::vector<std::tuple<const char*, std::function<void(Audio&)>, bool, bool>> cases = {
+        {"nothing", [](Audio&) {}, true, false},
+        {"Stop", [](Audio& player) { player.Stop(); }, false, false},
+        {"Pause", [](Audio& player) { player.Pause(); }, true, false},
+        {"UnPause", [](Audio& player) { player.UnPause(); }, true, false},
+        {"Play", [this](Audio& player) { player.Play([this](Audio&) { heard += "second"; }); },
+         false, true},
+        {"Stop and play the key again",
+         [this](Audio& player) {
+             player.Stop();
+             Audio::Allocate(key).Play([this](Audio&) { heard += "second"; });
+         },
+         false, true},
+    };
+    for (const auto& [operation, operate, callsBack, plays] : cases) {
+        SCOPED_TRACE(operation);
+        heard.clear();
+        auto& player = Audio::Allocate(key);
+        player.AddOnPlayCompleteListener([&, operate = operate, once = true]() mutable {
+            if (std::exchange(once, false)) operate(player);
+        });
+        // As users do, it stops the player that it is given.
+        player.Play([this](Audio& ended) {
+            heard += "first ";
+            ended.Stop();
+        });
+        Pass(3.25f);
+        EXPECT_EQ(heard, callsBack ? "first " : "");
+        EXPECT_EQ(player.isLive() && player.audioSource().isPlaying(), plays);
+        if (!plays) continue;
+        Pass(3);
+        EXPECT_EQ(heard, "second");
+        EXPECT_FALSE(player.isLive());
+    }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 TEST_F(AudioTest, ADestroyedPlayerGivesBackNoReference) {

@@ -1,5 +1,7 @@
 #include "orvane/services/effects/scene_effect.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "orvane/core/logging/log_util.h"
@@ -116,6 +118,41 @@ TEST_F(SceneEffects, TheCallbackMayRecycleTheEffectAndTakeItAgain) {
     EXPECT_EQ(ends, 0);
     Pass(0.25f);
     EXPECT_EQ(ends, 1);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(SceneEffects, EachOperationFromTheEndCallbackHolds) {
+    // Whether the effect still plays a second after its end, when a play that it began ends.
+    const std::vector<std::tuple<const char*, SceneEffect::Callback, bool>> cases = {
+        {"nothing", [](SceneEffect&) {}, false},
+        {"Recycle", [](SceneEffect& ended) { ended.Recycle(); }, false},
+        {"Play",
+         [this](SceneEffect& ended) { ended.SetDuration(1.5f).Play({}, {}, one, countEnd); }, true},
+        {"Recycle and play the key again",
+         [this](SceneEffect& ended) {
+             ended.Recycle();
+             SceneEffect::Allocate("Custom.prefab", RecycleMode::Recycle)
+                 ->SetDuration(1.5f)
+                 .Play({}, {}, one, countEnd);
+         },
+         true},
+    };
+    for (const auto& [operation, operate, playsOn] : cases) {
+        SCOPED_TRACE(operation);
+        ends = 0;
+        const auto effect = SceneEffect::Allocate("Custom.prefab", RecycleMode::Recycle);
+        effect->SetDuration(0.5f).Play({}, {}, one, operate);
+        Pass(1.5f);
+        EXPECT_EQ(effect->isLive(), playsOn);
+        Pass(0.5f);
+        EXPECT_FALSE(effect->isLive());
+        EXPECT_EQ(ends, playsOn ? 1 : 0);
+        // Parked once.
+        EXPECT_EQ(SceneEffect::Allocate("Custom.prefab", RecycleMode::Recycle), effect);
+        const auto other = SceneEffect::Allocate("Custom.prefab", RecycleMode::Recycle);
+        EXPECT_NE(other, effect);
+        for (const auto& taken : {effect, other}) taken->Recycle();
+    }
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 

@@ -1,5 +1,7 @@
 // Runs under ThreadSanitizer.
+#include <functional>
 #include <future>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -48,7 +50,7 @@ TEST(AsyncEventCenter, EveryFailedRemovalRaises) {
                  "没有注册事件类型为A");
 }
 
-struct Gadget : IEventSender<int>, IEventReceiver<int> {
+struct Gadget : IEventSender<int>, IEventReceiver<int>, Tracked {
     std::string eventKey() const override { return "lever"; }
     std::vector<std::shared_ptr<EventSender<int>>>& eventSenders() override { return senders; }
     std::vector<std::shared_ptr<EventReceiver<int>>>& eventReceivers() override {
@@ -73,11 +75,14 @@ struct Gadget : IEventSender<int>, IEventReceiver<int> {
     void ResponseEvent(IEventer& sender, int response, const std::string&, const std::string&,
                        const std::string& args) override {
         responses += Format("{0}{1}{2} ", sender.eventKey(), response, args);
+        if (onResponse) std::exchange(onResponse, {})();
     }
 
     std::vector<std::shared_ptr<EventSender<int>>> senders;
     std::vector<std::shared_ptr<EventReceiver<int>>> receivers;
     std::string responses;
+    /// Once, at the next response.
+    std::function<void()> onResponse;
 };
 
 TEST(InteractionEvents, AReceiverAnswersItsCountOfMetConditions) {
@@ -96,6 +101,35 @@ TEST(InteractionEvents, AReceiverAnswersItsCountOfMetConditions) {
     door.receivers[0]->Dispose();
     lever.SendEvent(1, "hard");
     EXPECT_EQ(door.responses, "lever7a lever8b ");
+}
+
+TEST(InteractionEvents, EachOperationFromAResponseHolds) {
+    struct Items {
+        std::unique_ptr<Gadget> lever = std::make_unique<Gadget>();
+        std::unique_ptr<Gadget> door = std::make_unique<Gadget>();
+    };
+    const std::vector<std::tuple<const char*, std::function<void(Items&)>, const char*>> cases = {
+        {"nothing", [](Items&) {}, "lever7a lever8b "},
+        {"end the sender", [](Items& items) { items.lever.reset(); }, "lever7a "},
+        {"dispose the sender", [](Items& items) { items.lever->senders[0]->Dispose(); },
+         "lever7a lever8b "},
+        {"dispose the receiver", [](Items& items) { items.door->receivers[0]->Dispose(); },
+         "lever7a "},
+        {"reset the receiver", [](Items& items) { items.door->receivers[0]->Reset(); },
+         "lever7a lever8b "},
+        {"send again", [](Items& items) { items.lever->SendEvent(1, "hard"); },
+         "lever7a lever7a lever8b lever8b "},
+    };
+    for (const auto& [operation, operate, heard] : cases) {
+        SCOPED_TRACE(operation);
+        Items items;
+        items.lever->InitEventSender();
+        items.door->InitEventReceiver();
+        items.door->onResponse = [&items, operate = operate] { operate(items); };
+        const auto& door = *items.door;
+        items.lever->SendEvent(1, "hard");
+        EXPECT_EQ(door.responses, heard);
+    }
 }
 
 TEST(Vibrations, ATriggerReachesTheManagerOnlyThroughTheGamesListener) {

@@ -28,6 +28,15 @@ struct Homing : Component {
 };
 ORVANE_REGISTER(Homing);
 
+/// Goes straight back to its pool when it wakes without a target.
+struct Seeker : Component {
+    static inline bool hasTarget = true;
+    void OnEnabled() override {
+        if (!hasTarget) GetComponent<Arrow>()->Recycle();
+    }
+};
+ORVANE_REGISTER(Seeker);
+
 struct Wind : Core::SceneSingleton<Wind> {
     int speed = 0;
     ORVANE_DESCRIBE(Wind, (Component), (speed));
@@ -38,6 +47,7 @@ struct Pools : testing::Test {
     Pools() {
         content.Add("Arrow.prefab", R"({"components": {"Arrow": {}}})").Add("Bare.prefab", "{}");
         content.Add("Homing.prefab", R"({"components": {"Arrow": {}, "Homing": {}}})");
+        content.Add("Seeker.prefab", R"({"components": {"Arrow": {}, "Seeker": {}}})");
         content
             .Add("Wind.prefab",
                  R"({"components": {"DynamicLoadObject": {}, "Wind": {"speed": 7}}})")
@@ -81,6 +91,26 @@ TEST_F(Pools, AnItemThatItsOwnHookReleasesAgainIsParkedOnce) {
     arrow->Recycle();
     EXPECT_EQ(pool->inacitveCount(), 1);
     EXPECT_NE(pool->Get(), pool->Get());
+}
+
+TEST_F(Pools, HandOutNoItemThatWakingSentBack) {
+    // Both ways of getting an item, on one store of parked items.
+    const auto pool = PoolManager::Instance()->GetPool<Arrow, AsyncResPool<Arrow>>(
+        PoolType::AsyncRes, "Seeker.prefab");
+    auto* arrow = pool->Get();
+    arrow->SetRecycleMode(RecycleMode::Recycle);
+    arrow->Recycle();
+    Seeker::hasTarget = false;
+    EXPECT_EQ(pool->Get(), nullptr);
+    std::vector<Arrow*> received;
+    pool->Get([&](Arrow* taken, const CallbackParams&) { received.push_back(taken); });
+    StepFrames();
+    EXPECT_THAT(received, testing::ElementsAre(nullptr));
+    EXPECT_EQ(pool->inacitveCount(), 1);
+
+    Seeker::hasTarget = true;
+    EXPECT_EQ(pool->Get(), arrow);
+    EXPECT_NE(pool->Get(), arrow);
 }
 
 TEST_F(Pools, AnAsynchronousOneServesReleasedItemsAndReportsAFailedMaking) {

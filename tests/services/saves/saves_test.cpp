@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "orvane/base/io/files.h"
@@ -79,6 +82,33 @@ TEST(SaveManager, AFileThatCannotBeReadIsNamedAndNeverOverwritten) {
     }
     SaveManager::Instance().DeleteFile("Hero");
     EXPECT_NO_THROW(SaveMgr::Save("Hero", "level", 1));
+}
+
+TEST(SaveManager, EachOperationFromASaveListenerHolds) {
+    // What the listener does once, and the key "level" as it is afterwards.
+    const std::vector<std::tuple<const char*, std::function<void()>, int>> cases = {
+        {"Save", [] { SaveMgr::Save("Hero", "saves", 1, true); }, 9},
+        {"Save the same key", [] { SaveMgr::Save("Hero", "level", 10); }, 10},
+        {"DeleteKey", [] { SaveMgr::DeleteKey("Hero", "level"); }, 0},
+        {"DeleteFile", [] { SaveManager::Instance().DeleteFile("Hero"); }, 0},
+        {"InitSave", [] { SaveMgr::InitSave("Options", SaveLocation::File); }, 9},
+        {"log in", [] { LoginManager::Instance().AddLoginCount(); }, 9},
+    };
+    SaveMgr::InitSave("Hero", SaveLocation::Cache);
+    LoginManager::Instance().Init(Core::AsyncProcess());
+    for (const auto& [operation, operate, level] : cases) {
+        SCOPED_TRACE(operation);
+        int told = 0;
+        const Action<> listener = [&, operate = operate] {
+            ++told;
+            operate();
+        };
+        SaveManager::Instance().onSave.Add(listener);
+        SaveMgr::Save("Hero", "level", 9, true);
+        SaveManager::Instance().onSave.Remove(listener);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(SaveMgr::Load<int>("Hero", "level"), level);
+    }
 }
 
 TEST(Table, ChangesRowsInMemoryAndLoadsThemAsLastSaved) {

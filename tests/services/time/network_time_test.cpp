@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "orvane/core/logging/log_util.h"
@@ -6,6 +9,7 @@
 #include "orvane/services/time/time_refresh_manager.h"
 
 #include "support/earlier_run.h"
+#include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/http_server.h"
 #include "support/log_capture.h"
@@ -18,11 +22,11 @@ using namespace Testing;
 
 /// A run of the app against a time service on the loopback.
 struct ClockRun {
-    explicit ClockRun(const std::string& time) {
+    explicit ClockRun(const std::string& time, std::string_view retryInterval = "0") {
         Answer(time);
         content.Add("timeConfig.json",
-                    Format(R"({{"url": "{0}", "maxRetries": 3, "retryInterval": 0}})",
-                           server.url("/time")));
+                    Format(R"({{"url": "{0}", "maxRetries": 3, "retryInterval": {1}}})",
+                           server.url("/time"), retryInterval));
         content.Start();
         Clock::AdvanceRealTimeByHand();
         Net::NetManager::Instance()->Init(Core::AsyncProcess());
@@ -72,6 +76,17 @@ TEST(TimeManager, GivesUpAfterItsAttemptsForGood) {
     EXPECT_FALSE(TimeManager::Instance()->isGetNetTime());
 }
 
+TEST(TimeManager, RefusesAnIntervalThatIsNoNumberAndStartsOnTheDevicesTime) {
+    const LogCapture log;
+    ClockRun run("", R"("NaN")");
+    run.Init();
+    EXPECT_TRUE(run.server.calls().empty());
+    EXPECT_FALSE(TimeManager::Instance()->isGetNetTime());
+    EXPECT_THAT(log.errors(),
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("timeConfig.json: "),
+                                                    testing::HasSubstr("retryInterval"))));
+}
+
 TEST(TimeManager, AnUnreadableDateIsNoTimeAndTheNetworksReturnFetchesOnce) {
     ClockRun run("next Tuesday");
     run.Init();
@@ -118,6 +133,16 @@ TEST(TimeRefresh, EachKindFindsItsNextDueTime) {
         EXPECT_FALSE(TimeRefreshManager::Instance()->AllocateTimeRefresh(kind, {}, "key", args));
         schedule->StopAndRemove();
     }
+    for (const auto& [kind, args] :
+         std::initializer_list<std::pair<TimeRefreshType, std::vector<int>>>{
+             {Everyday, {24}},
+             {Week, {7, 4}},
+             {Month, {0, 6}},
+             {IntervalDay, {0}},
+             {IntervalHour, {-1}}}) {
+        EXPECT_ERROR(TimeRefreshManager::Instance()->AllocateTimeRefresh(kind, {}, "bad", args),
+                     ArgumentError, "The schedule bad of kind");
+    }
 }
 
 int CountDailyRefreshes(const std::string& now, int daysAdded = 0) {
@@ -161,6 +186,52 @@ TEST(TimeRefresh, ACallbackMayAddAndRemoveSchedules) {
     start("b");
     StepFrames(5, 3600);
     EXPECT_EQ(fired, "c");
+}
+
+TEST(TimeRefresh, EachOperationFromItsOwnCallbackHolds) {
+    // Whether it fires again, and whether it still holds the key's record, which a later schedule
+    // of the key then finds.
+    using Operate = std::function<void(TimeRefresh&)>;
+    const std::vector<std::tuple<const char*, Operate, bool, bool>> cases = {
+        {"nothing", [](TimeRefresh&) {}, true, true},
+        {"Stop", [](TimeRefresh& schedule) { schedule.Stop(); }, false, true},
+        {"Start", [](TimeRefresh& schedule) { schedule.Start(); }, true, true},
+        {"ReStart", [](TimeRefresh& schedule) { schedule.ReStart(); }, true, true},
+        {"Reset", [](TimeRefresh& schedule) { schedule.Reset(); }, true, true},
+        {"StopAndRemove", [](TimeRefresh& schedule) { schedule.StopAndRemove(); }, false, false},
+        {"Remove",
+         [](TimeRefresh& schedule) {
+             TimeRefreshManager::Instance()->Remove(schedule.shared_from_this());
+         },
+         false, false},
+        {"Clear", [](TimeRefresh&) { TimeRefreshManager::Instance()->Clear(); }, false, false},
+    };
+    ClockRun run("2024-05-01 08:00:00");
+    run.Init();
+    const auto manager = TimeRefreshManager::Instance();
+    for (const auto& [operation, operate, firesAgain, holdsRecord] : cases) {
+        SCOPED_TRACE(operation);
+        const std::string key = operation;
+        const auto allocate = [&](int hour) {
+            return manager->AllocateTimeRefresh(TimeRefreshType::Everyday,
+                                                TimeRefreshUpdateType::Always, key, {hour});
+        };
+        int fired = 0;
+        const auto schedule = allocate(5);
+        schedule->AddTimeOutCallback([&, operate = operate] {
+            if (++fired == 1) operate(*schedule);
+        });
+        schedule->Start();
+        StepFrames(3, 1.5f);
+        ASSERT_EQ(fired, 1);
+        Clock::AdvanceRealTimeByHand(24 * 3600);
+        StepFrames(3, 1.5f);
+        EXPECT_EQ(fired, firesAgain ? 2 : 1);
+
+        manager->Clear();
+        EXPECT_EQ(allocate(6)->targetDateTime().hour(), holdsRecord ? 5 : 6);
+        manager->Clear();
+    }
 }
 
 TEST(TimeRefresh, AScheduleThatReplacesItsKeyInItsCallbackFiresOnce) {

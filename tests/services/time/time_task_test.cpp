@@ -1,5 +1,9 @@
 #include "orvane/services/time/time_task.h"
 
+#include <functional>
+#include <optional>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "orvane/services/time/time_manager.h"
@@ -65,6 +69,106 @@ TEST(TimeTask, AnEndListenerMayStartItAgain) {
     StepFrames(5, 1);
     EXPECT_EQ(calls, "end end end all ");
     EXPECT_FALSE(task->isActive());
+}
+
+TEST(TimeTask, EndsAsItsListenersLeftIt) {
+    // A reset listener that stops the task, at an explicit stop and at the end of a period.
+    for (const int repeatCount : {1, 2, -1}) {
+        const auto task = TimeTask::Allocate(1, repeatCount);
+        task->AddResetListener([&] { task->Stop(); })->Start();
+        task->onStop.Add(Note("stop"));
+        StepFrames(3, 1);
+        EXPECT_FALSE(task->isActive());
+        task->onStop.Add(Note("again"));
+        task->Stop();
+    }
+    EXPECT_EQ(std::exchange(calls, ""), "stop again stop again stop again ");
+
+    const auto restarted = TimeTask::Allocate(1)->AddEndListener(Note("end"));
+    restarted->AddAllCountEndListener([&, again = true]() mutable {
+        if (std::exchange(again, false)) restarted->Restart();
+    });
+    const auto paused = TimeTask::Allocate(1, -1)->AddEndListener(Note("paused"));
+    paused->AddEndListener([&] { paused->Pause(); });
+    const auto stopped = TimeTask::Allocate(1);
+    stopped->onStop.Add([&] { stopped->AddEndListener(Note("added"))->Start(); });
+    for (const auto& task : {restarted, paused, stopped}) task->Start();
+    stopped->Stop();
+    StepFrames(4, 1);
+    EXPECT_EQ(calls, "end paused added end ");
+    EXPECT_FALSE(paused->isActive());
+    EXPECT_EQ(paused->currentTime(), 0);
+}
+
+TEST(TimeTask, AListenerThatRepeatsItsCallIsNotToldAgain) {
+    const auto task = TimeTask::Allocate(1);
+    task->AddStartListener([&] { task->Start(); })->AddPauseListener([&] { task->Pause(); });
+    task->AddUnPauseListener([&] { task->UnPause(); })->AddResetListener([&] { task->Reset(); });
+    task->onRestart.Add([&] { task->Restart(); });
+    for (auto* event :
+         {&task->onStart, &task->onPause, &task->onUnPause, &task->onReset, &task->onRestart}) {
+        event->Add([&calls = calls] { calls += "."; });
+    }
+    task->Start();
+    task->Pause();
+    task->UnPause();
+    task->Restart();
+    // The restart that a restart listener asks for resets the task once more.
+    EXPECT_EQ(calls, "......");
+    EXPECT_TRUE(task->isActive());
+}
+
+TEST(TimeTask, EachOperationFromEachListenerHolds) {
+    using Listen = std::function<void(TimeTask&, Action<>)>;
+    const std::vector<std::pair<const char*, Listen>> listeners = {
+        {"start", [](TimeTask& task, Action<> act) { task.AddStartListener(act); }},
+        {"pause", [](TimeTask& task, Action<> act) { task.AddPauseListener(act); }},
+        {"unpause", [](TimeTask& task, Action<> act) { task.AddUnPauseListener(act); }},
+        {"update",
+         [](TimeTask& task, Action<> act) { task.onUpdate.Add([act](TimeTask&) { act(); }); }},
+        {"interval", [](TimeTask& task, Action<> act) { task.AddInterval(act); }},
+        {"end", [](TimeTask& task, Action<> act) { task.AddEndListener(act); }},
+        {"reset", [](TimeTask& task, Action<> act) { task.AddResetListener(act); }},
+        {"restart", [](TimeTask& task, Action<> act) { task.onRestart.Add(act); }},
+        {"all", [](TimeTask& task, Action<> act) { task.AddAllCountEndListener(act); }},
+        {"stop", [](TimeTask& task, Action<> act) { task.onStop.Add(act); }},
+    };
+    // What the task's activity is right after the call that told the listener; none for Reset,
+    // which leaves it as it was.
+    const std::vector<std::tuple<const char*, std::function<void(TimeTask&)>, std::optional<bool>>>
+        operations = {
+            {"Start", [](TimeTask& task) { task.Start(); }, true},
+            {"UnPause", [](TimeTask& task) { task.UnPause(); }, true},
+            {"Restart", [](TimeTask& task) { task.Restart(); }, true},
+            {"Pause", [](TimeTask& task) { task.Pause(); }, false},
+            {"Stop", [](TimeTask& task) { task.Stop(); }, false},
+            {"SetActive", [](TimeTask& task) { task.SetActive(false); }, false},
+            {"KillAll", [](TimeTask&) { TimeTask::KillAll(); }, false},
+            {"Reset", [](TimeTask& task) { task.Reset(); }, std::nullopt},
+        };
+    for (const auto& [listenerName, listen] : listeners) {
+        for (const auto& [operationName, operate, isActiveAfter] : operations) {
+            SCOPED_TRACE(Format("{0} listener, {1}", listenerName, operationName));
+            // Two periods, so that the end of the first repeats it.
+            const auto task = TimeTask::Allocate(1, 2);
+            bool acted = false;
+            listen(*task, [&] {
+                if (!std::exchange(acted, true)) operate(*task);
+            });
+            const std::vector<Action<>> steps = {
+                [&] { task->Start(); },      [&] { task->Pause(); },
+                [&] { task->UnPause(); },    [] { StepFrames(1, 0.5f); },
+                [] { StepFrames(1, 0.5f); }, [] { StepFrames(1, 0.5f); },
+                [] { StepFrames(1, 0.5f); },
+            };
+            for (std::size_t step = 0; step < steps.size() && !acted; ++step) steps[step]();
+            ASSERT_TRUE(acted);
+            if (isActiveAfter) EXPECT_EQ(task->isActive(), *isActiveAfter);
+            task->Stop();
+            TimeTask::KillAll();
+            StepFrames();
+        }
+    }
 }
 
 TEST(TimeTask, APassSkipsWhatLeftAndDefersWhatJoined) {

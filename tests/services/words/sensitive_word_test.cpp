@@ -6,6 +6,7 @@
 #include "orvane/services/words/sensitive_word_manager.h"
 
 #include "support/frames.h"
+#include "support/log_capture.h"
 #include "support/test_content.h"
 
 namespace Orvane::SensitiveWordKit {
@@ -45,8 +46,24 @@ TEST(SensitiveWord, IsFoundAnywhereInAnyCaseAndMasked) {
     EXPECT_EQ(field.text(), "坏蛋*");
 }
 
-TEST(SensitiveWord, AnUnreadableListAcceptsEverything) {
+TEST(SensitiveWord, AListOfSixteenBitUnitsJoinsTheHalvesOfACharacter) {
+    // "😀" alone and "a😡", each character beyond the basic plane as two nodes.
+    const auto& words = LoadWords(R"({"children": {
+        "\ud83d": {"children": {"\ude00": {"isEndOfWord": true}}},
+        "a": {"children": {"\uD83D": {"children": {"\uDE21": {"isEndOfWord": true}},
+                                       "isEndOfWord": true}}},
+        "\ude01": {"isEndOfWord": true},
+        "\\ud83d\u00e9": {"isEndOfWord": true}}})");
+    for (const auto* text : {"x😀y", "Xa😡"}) EXPECT_FALSE(words.IsInputValid(text)) << text;
+    for (const auto* text : {"😡", "a", "😁", "\\ud83dé"}) {
+        EXPECT_TRUE(words.IsInputValid(text)) << text;
+    }
+}
+
+TEST(SensitiveWord, AnUnreadableListAcceptsEverythingAndNamesTheFile) {
+    const LogCapture log;
     EXPECT_TRUE(LoadWords(R"({"children": 4})").IsInputValid("anything"));
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::StartsWith("sensitiveWord.json: ")));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "orvane/base/io/files.h"
 #include "orvane/base/json/json.h"
+#include "orvane/base/json/lone_surrogates.h"
 #include "orvane/content/config/app_config.h"
+#include "orvane/content/config/kit_configs.h"
 
 namespace Orvane::AssetsKit {
 namespace fs = std::filesystem;
@@ -34,12 +36,17 @@ std::string ReadText(const fs::path& file) {
 }
 
 template <class T>
-T ReadAs(const fs::path& file) {
+T ReadAs(const fs::path& file, std::string_view text) {
     try {
-        return Json::Read<T>(ReadText(file), {.isStrict = true});
+        return Json::Read<T>(text, {.isStrict = true});
     } catch (const FormatError& error) {
         throw FormatError(Format("{0}: {1}", file.native(), error.what()));
     }
+}
+
+template <class T>
+T ReadAs(const fs::path& file) {
+    return ReadAs<T>(file, ReadText(file));
 }
 
 [[noreturn]] void RefuseSameKey(const fs::path& first, const fs::path& second) {
@@ -92,6 +99,13 @@ PackingRule ContentTree::RuleFor(const std::string& path) const {
 }
 
 std::string ContentTree::ReadJson(const fs::path& file) {
+    // The word list may keep a character to a node, one 16-bit half at a time; its reader joins
+    // them.
+    if (file.filename() == Config::SensitiveWordConfig::assetName) {
+        auto text = ReadText(file);
+        ReadAs<Value>(file, Json::KeepLoneSurrogates(text));
+        return text;
+    }
     ReadAs<Value>(file);
     return ReadText(file);
 }

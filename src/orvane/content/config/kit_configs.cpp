@@ -1,6 +1,9 @@
 #include "orvane/content/config/kit_configs.h"
 
+#include <cmath>
+
 #include "orvane/core/files/path_util.h"
+#include "orvane/core/json/json_util.h"
 #include "orvane/engine/host/application.h"
 
 namespace Orvane::Config {
@@ -20,6 +23,13 @@ std::string GuidePath(std::string_view fileName) {
 
 std::shared_ptr<SensitiveWordConfig> SensitiveWordConfig::entity;
 std::shared_ptr<TimeConfig> TimeConfig::entity;
+
+TimeConfig TimeConfig::Read(std::string_view json) {
+    auto config = Core::JsonUtil::ToObject<TimeConfig>(json);
+    if (!std::isfinite(config.retryInterval))
+        throw FormatError("retryInterval: not a finite number of seconds");
+    return config;
+}
 
 std::string LocalizationConfig::GetConfigSavePath() {
     return ContentPath(assetName);

@@ -39,6 +39,9 @@ struct TimeConfig {
     ORVANE_DESCRIBE(TimeConfig, (), (url, maxRetries, retryInterval));
 
     static constexpr const char* assetName = "timeConfig.json";
+    /// Raises a FormatError for a text that is no such record, or whose interval is no finite
+    /// number, after which a failed fetch would never be tried again nor given up.
+    static TimeConfig Read(std::string_view json);
     /// Null until TimeManager has read the file.
     static std::shared_ptr<TimeConfig> entity;
     static std::string GetConfigSavePath();

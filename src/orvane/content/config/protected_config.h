@@ -14,15 +14,17 @@ void LoadProtectedText(std::string key, Action<std::string_view> parse, Action<>
 }
 
 /// Loads a kit's protected configuration file by its asset key, holding no reference, and always
-/// calls back: with null, and the reason in the engine's log, when the file cannot be read.
+/// calls back: with null, and the reason in the engine's log under the key, when the file cannot be
+/// read. `read` turns the JSON text into the record, and raises for one that is unfit.
 template <class T>
-void LoadProtectedConfig(std::string key,
-                         std::type_identity_t<Action<std::shared_ptr<T>>> callback) {
+void LoadProtectedConfig(
+    std::string key, std::type_identity_t<Action<std::shared_ptr<T>>> callback,
+    std::type_identity_t<Delegate<T(std::string_view)>> read = &Core::JsonUtil::ToObject<T>) {
     const auto config = std::make_shared<std::shared_ptr<T>>();
     Detail::LoadProtectedText(
         std::move(key),
-        [config](std::string_view json) {
-            *config = std::make_shared<T>(Core::JsonUtil::ToObject<T>(json));
+        [config, read = std::move(read)](std::string_view json) {
+            *config = std::make_shared<T>(read(json));
         },
         [config, callback = std::move(callback)] { callback(*config); });
 }

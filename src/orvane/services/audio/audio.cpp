@@ -9,7 +9,8 @@ Audio& TakeFromPool(const std::string& key) {
     const auto pool = Pool::PoolManager::Instance()->GetPool<Audio, Pool::AudioPool<Audio>>(
         Pool::PoolType::Audio, key);
     if (!pool) throw ArgumentError(Format("The key \"{0}\" has no pool of sounds", key));
-    return *pool->Get();
+    if (auto* player = pool->Get()) return *player;
+    throw InvalidOperationError(Format("The pool of sounds \"{0}\" gave no player", key));
 }
 
 }  // namespace
@@ -111,9 +112,10 @@ void Audio::OnDispose() {
 void Audio::Finish(const Action<Audio&>& callBack) {
     const auto ended = timeTask_;
     Log::Guarded(name(), Action<>(onPlayComplete_));
-    if (isDestroyed()) return;
+    // A listener that stopped the player or played it again has ended this play: the player may be
+    // another user's by now, whom this play's callback must not reach.
+    if (isDestroyed() || timeTask_ != ended) return;
     Log::Guarded(name(), [&] { callBack(*this); });
-    // A listener may have played it again, or stopped it, so that it is another user's by now.
     if (timeTask_ == ended) Stop();
 }
 

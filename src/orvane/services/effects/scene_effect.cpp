@@ -91,6 +91,7 @@ void SceneEffect::Play(Vector3 wordPos, Vector3 eulerAngle, Vector3 scale, Callb
 }
 
 void SceneEffect::Show(Callback callback) {
+    ++plays_;
     onPlayComplete_ = std::move(callback);
     sceneObject().SetActive(true);
     for (const auto& system : particle) system->Play();
@@ -106,10 +107,18 @@ void SceneEffect::StartTimeTask() {
 }
 
 void SceneEffect::Finish() {
-    const auto timer = timeTasks_.front();
+    const auto plays = plays_;
+    const auto timers = timeTasks_;
     Log::Guarded("The end of the effect " + name(), [this] { onPlayComplete_(*this); });
-    // The callback may have recycled it, and another user may already hold it.
-    if (!timeTasks_.empty() && timeTasks_.front() == timer) Recycle();
+    if (plays_ == plays) {
+        // Unless the callback recycled it, and another user may already hold it.
+        if (timeTasks_ == timers) Recycle();
+        return;
+    }
+    // Played again from the callback: the plays before are over, and the new one ends it.
+    for (const auto& timer : timers) {
+        if (std::erase(timeTasks_, timer) > 0) timer->Stop();
+    }
 }
 
 void SceneEffect::Recycle() {

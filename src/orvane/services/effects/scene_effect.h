@@ -71,6 +71,8 @@ private:
     /// One for each Play since it was allocated; the first to end recycles it.
     std::vector<TimeKit::TimeTask::Ptr> timeTasks_;
     Callback onPlayComplete_;
+    /// Counts the plays, so that the end of one sees whether its callback played the effect again.
+    unsigned plays_ = 0;
 
     ORVANE_DESCRIBE(SceneEffect, (Recyclable),
                     (particle, durationType, customDuration, duration, isIgnoreTimeScale_));

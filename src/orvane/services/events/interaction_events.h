@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,21 @@ public:
     virtual std::string eventKey() const = 0;
 };
 
+/// Sees an item's end, when that can be seen: the item is a component or another Tracked object. A
+/// plain item must outlive the events that it sends.
+class EventerLife {
+public:
+    explicit EventerLife(const IEventer& item) {
+        if (const auto* tracked = dynamic_cast<const Tracked*>(&item))
+            token_ = tracked->lifeToken();
+    }
+
+    bool isAlive() const { return !token_ || token_->isAlive(); }
+
+private:
+    std::optional<LifeToken> token_;
+};
+
 template <class T>
 class IEventSender : public virtual IEventer {
 public:
@@ -97,8 +113,11 @@ public:
         auto& item = eventSender;
         if (conditionID != conditionModel.conditionID) return;
         if (!item.TryPredicate(conditionID, conditionModel.conditionArgs, args)) return;
-        // From copies, since a response may dispose this sender.
+        // From copies, since a response may dispose this sender, and only while its item lives,
+        // since a response may end that too.
+        const EventerLife itemLife(item);
         for (const auto events = eventModel; const auto& event : events) {
+            if (!itemLife.isAlive()) return;
             Core::LogUtil::LogFormat(
                 "EventSender",
                 "交互物品：{0} 配置的条件 {1} 达成，发送事件：类型 ={2},ID = {3},参数:{4}",
@@ -152,9 +171,11 @@ private:
     void OnReceiveEvent(IEventer* sender, const std::string&) {
         if (count == 0) return;
         if (count > 0) --count;
-        // A response may dispose or drop this receiver.
+        // A response may dispose or drop this receiver, or end the sender.
         const auto life = lifeToken();
-        for (std::size_t i = 0; life.isAlive() && i < eventResponses.size(); ++i) {
+        const EventerLife senderLife(*sender);
+        for (std::size_t i = 0; life.isAlive() && senderLife.isAlive() && i < eventResponses.size();
+             ++i) {
             const auto response = eventResponses[i];
             Core::LogUtil::LogFormat("EventReceiver",
                                      "交互物品：{0} 接受到来自：{1} 的，类型={2},ID={3} "

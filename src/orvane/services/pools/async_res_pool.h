@@ -77,7 +77,8 @@ public:
     int CountInactive() const { return store_->parkedCount(); }
     int CountActive() const { return CountAll() - CountInactive(); }
 
-    /// Done at once when an item is parked. Fails when a new one cannot be made.
+    /// Done at once when an item is parked. Fails when a new one cannot be made, and gives null
+    /// when waking the item sent it back to the pool.
     Task<Handle<T>> Take() {
         Handle<T> item = static_cast<T*>(store_->Take());
         if (!item) {
@@ -86,7 +87,7 @@ public:
                 throw InvalidOperationError("CreateFunc did not return an object of type T.");
             store_->CountMade();
         }
-        onGet_(*item);
+        if (!store_->Wake(*item, [&] { onGet_(*item); })) co_return nullptr;
         store_->CheckKind(item->poolType(), typeid(T));
         co_return item;
     }

@@ -39,6 +39,12 @@ bool ItemStore::Park(Component& item) {
     return true;
 }
 
+bool ItemStore::IsParkedSince(std::size_t mark, const Component& item) const {
+    const auto since =
+        parked_.begin() + static_cast<std::ptrdiff_t>(std::min(mark, parked_.size()));
+    return std::any_of(since, parked_.end(), [&](const auto& parked) { return parked == &item; });
+}
+
 std::vector<Component*> ItemStore::TakeAll() {
     std::vector<Component*> items;
     while (auto* item = Take()) items.push_back(item);

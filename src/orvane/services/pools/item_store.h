@@ -53,6 +53,14 @@ public:
         ready();
         if (!Park(item)) destroy();
     }
+    /// Wakes an item that was just taken or made. False when waking sent it straight back, as an
+    /// item does that recycles itself when it is enabled without a target: one object must not
+    /// have two users.
+    bool Wake(const Component& item, const auto& wake) {
+        const auto mark = parked_.size();
+        wake();
+        return !IsParkedSince(mark, item);
+    }
     /// The parked items that still live. The count starts from 0 again.
     std::vector<Component*> TakeAll();
 
@@ -63,6 +71,8 @@ public:
 
 private:
     void ReportKind(PoolType itemKind, const std::type_info& itemType) const;
+    /// Among those parked after the first `mark`.
+    bool IsParkedSince(std::size_t mark, const Component& item) const;
 
     PoolConfig config_;
     std::vector<Handle<Component>> parked_;

@@ -36,7 +36,8 @@ public:
     int inacitveCount() const { return store_->parkedCount(); }
     int activeCount() const { return totalCount() - inacitveCount(); }
 
-    /// An active item; null when a new one is needed and cannot be made.
+    /// An active item; null when a new one is needed and cannot be made, and when waking the item
+    /// sent it back to the pool.
     virtual T* Get() {
         auto* item = static_cast<T*>(store_->Take());
         if (!item) {
@@ -44,7 +45,7 @@ public:
             if (!item) return nullptr;
             store_->CountMade();
         }
-        OnGetPoolItem(*item);
+        if (!store_->Wake(*item, [&] { OnGetPoolItem(*item); })) return nullptr;
         store_->CheckKind(item->poolType(), typeid(T));
         return item;
     }

@@ -1,5 +1,6 @@
 #include "orvane/services/saves/save_manager.h"
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/host/settings.h"
 
@@ -16,6 +17,13 @@ void SaveManager::InitSave(NameKey saveType, SaveLocation location) {
 
 void SaveManager::DeleteFile(NameKey saveType) {
     if (saveDic_.contains(saveType.view())) FileOf(saveType).Delete();
+}
+
+void SaveManager::TellSaved() {
+    if (isTellingSaved_) return;
+    isTellingSaved_ = true;
+    const OnScopeExit told([this] { isTellingSaved_ = false; });
+    onSave();
 }
 
 SaveFile& SaveManager::FileOf(NameKey saveType) {

@@ -13,7 +13,7 @@ namespace Orvane::DataKit {
 /// SaveFile reach the caller. Main thread only.
 class SaveManager : public Core::Singleton<SaveManager> {
 public:
-    /// After every save.
+    /// After every save, but those that its own listeners make.
     Event<> onSave;
 
     /// A cached file is read at once. A known save type keeps its first location.
@@ -24,7 +24,7 @@ public:
     void Save(NameKey saveType, const std::string& key, const T& value, bool flush = false) {
         FileOf(saveType).Save(key, value);
         if (flush) Flush(saveType);
-        onSave();
+        TellSaved();
     }
 
     /// T's default when the key is not there: null, where T is a shared pointer or an optional.
@@ -44,8 +44,12 @@ public:
 
 private:
     SaveFile& FileOf(NameKey saveType);
+    /// A listener that saves, such as one that notes the time of the last save, would otherwise
+    /// be told of its own save without end.
+    void TellSaved();
 
     TextMap<SaveFile> saveDic_;
+    bool isTellingSaved_ = false;
 };
 
 /// Shorthand for the manager.

@@ -31,7 +31,8 @@ Core::AsyncProcess TimeManager::Init(Core::AsyncProcess process) {
             {this, &TimeManager::OnNetStateChanged});
         InitNetTime(process);
     };
-    Config::LoadProtectedConfig<TimeConfig>(TimeConfig::assetName, {this, onLoaded});
+    Config::LoadProtectedConfig<TimeConfig>(TimeConfig::assetName, {this, onLoaded},
+                                            &TimeConfig::Read);
     return process;
 }
 

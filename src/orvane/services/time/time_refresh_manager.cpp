@@ -1,6 +1,7 @@
 #include "orvane/services/time/time_refresh_manager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "orvane/content/config/save_config.h"
 #include "orvane/core/logging/log_util.h"
@@ -15,18 +16,27 @@ constexpr std::string_view tag = "TimeRefreshManager";
 
 TimeRefresh::Ptr MakeSchedule(TimeRefreshType kind, TimeRefreshUpdateType update,
                               const std::string& key, const std::vector<int>& args) {
-    const auto arg = [&](std::size_t index) {
-        if (index < args.size()) return args[index];
-        throw ArgumentError(Format("The schedule {0} has too few arguments for {1}", key, kind));
+    // Refused here, since out of range a schedule would fire at every check, or fail at its first.
+    const auto arg = [&](std::size_t index, int lowest, int highest) {
+        if (index >= args.size())
+            throw ArgumentError(
+                Format("The schedule {0} has too few arguments for {1}", key, kind));
+        if (args[index] < lowest || args[index] > highest)
+            throw ArgumentError(Format("The schedule {0} of kind {1} takes {2} to {3}, not {4}",
+                                       key, kind, lowest, highest, args[index]));
+        return args[index];
     };
+    const auto hour = [&](std::size_t index) { return arg(index, 0, 23); };
+    const auto count = [&](std::size_t index) { return arg(index, 1, INT_MAX); };
     using enum TimeRefreshType;
     switch (kind) {
-        case Everyday: return std::make_shared<TimeRefresh_Everyday>(key, update, arg(0));
+        case Everyday: return std::make_shared<TimeRefresh_Everyday>(key, update, hour(0));
         case Week:
-            return std::make_shared<TimeRefresh_Week>(key, update, DayOfWeek{arg(0)}, arg(1));
-        case Month: return std::make_shared<TimeRefresh_Month>(key, update, arg(0), arg(1));
-        case IntervalDay: return std::make_shared<TimeRefresh_IntervalDay>(key, update, arg(0));
-        case IntervalHour: return std::make_shared<TimeRefresh_IntervalHour>(key, update, arg(0));
+            return std::make_shared<TimeRefresh_Week>(key, update, DayOfWeek{arg(0, 0, 6)},
+                                                      hour(1));
+        case Month: return std::make_shared<TimeRefresh_Month>(key, update, arg(0, 1, 31), hour(1));
+        case IntervalDay: return std::make_shared<TimeRefresh_IntervalDay>(key, update, count(0));
+        case IntervalHour: return std::make_shared<TimeRefresh_IntervalHour>(key, update, count(0));
     }
     throw NullError(Format("The schedule {0} is of no known kind", key));
 }
@@ -60,12 +70,13 @@ TimeRefresh::Ptr TimeRefreshManager::AllocateTimeRefresh(TimeRefreshType refresh
     }
     const auto record = FindRecord(key);
     schedule->Init(record->nextDateTime);
+    times_.push_back(schedule);
     // A time-out is saved before its callback, and the next due time after it. A schedule that
     // replaces its key's within that callback would else fire again for the same due time.
     const bool isDueSpent =
         record->lastDateTime != DateTime() && record->lastDateTime >= record->nextDateTime;
     if (isDueSpent && updateType == TimeRefreshUpdateType::Always) schedule->Reset();
-    return times_.emplace_back(schedule);
+    return schedule;
 }
 
 DateTime TimeRefreshManager::GetLastTimeOut(std::string_view key) const {
@@ -95,9 +106,10 @@ void TimeRefreshManager::OnTimeOut(const TimeRefresh& timeRefresh) {
 
 void TimeRefreshManager::OnTimeReset(const TimeRefresh& timeRefresh) {
     const auto record = FindRecord(timeRefresh.key());
-    // A schedule that was replaced leaves the record to the one that holds its key now.
+    // Only the schedule that holds the key keeps its record: one that was removed, even from its
+    // own callback, or replaced leaves it to the next holder.
     const auto holder = std::ranges::find(times_, timeRefresh.key(), &TimeRefresh::key);
-    if (!record || (holder != times_.end() && holder->get() != &timeRefresh)) return;
+    if (!record || holder == times_.end() || holder->get() != &timeRefresh) return;
     record->nextDateTime = timeRefresh.targetDateTime();
     table_->Save(true);
     LogUtil::LogFormat(tag, "OnTimeReset key = {0} targetDateTime = {1}", record->key,

@@ -30,8 +30,9 @@ public:
     Core::AsyncProcess Init(Core::AsyncProcess process) override;
 
     /// A schedule that is not started; that of a new key is due at once. `args` are the parameters
-    /// of its kind's constructor, and too few raise an ArgumentError. Logs an error and gives null
-    /// when a live schedule has the key.
+    /// of its kind's constructor; too few, or one out of its range (hours 0 to 23, days of the
+    /// month 1 to 31, days of the week 0 to 6, intervals from 1) raise an ArgumentError. Logs an
+    /// error and gives null when a live schedule has the key.
     TimeRefresh::Ptr AllocateTimeRefresh(TimeRefreshType refreshType,
                                          TimeRefreshUpdateType updateType, const std::string& key,
                                          const std::vector<int>& args);
@@ -40,7 +41,7 @@ public:
     DateTime GetLastTimeOut(std::string_view key) const;
     bool IsInTimes(std::string_view key) const;
 
-    /// Both leave the records saved.
+    /// Both leave the records saved, and a schedule that is no longer kept saves no due time.
     void Remove(TimeRefresh::Ptr timeRefresh) { std::erase(times_, timeRefresh); }
     void Clear() { times_.clear(); }
 

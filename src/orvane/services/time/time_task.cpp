@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/engine/host/log.h"
 #include "orvane/services/time/time_manager.h"
 
@@ -58,60 +59,69 @@ TimeTask::Ptr TimeTask::SetKey(std::string key) {
 
 TimeTask::Ptr TimeTask::Start() {
     auto self = Self();
+    ++changeCount_;
     // Without the manager nothing would advance the task, so a start always makes it.
     const auto manager = TimeManager::Instance();
     if (isNetTime_ && !manager->isGetNetTime()) {
         Immortal<Registry>().waitNetTimeTasks.push_back(self);
     } else {
-        SetActive(true);
-        onStart();
+        SetListed(true);
+        Tell(onStart, tellingStart);
     }
     return self;
 }
 
 void TimeTask::Pause() {
-    SetActive(false);
-    onPause();
+    ++changeCount_;
+    SetListed(false);
+    Tell(onPause, tellingPause);
 }
 
 void TimeTask::UnPause() {
-    SetActive(true);
-    onUnPause();
+    ++changeCount_;
+    SetListed(true);
+    Tell(onUnPause, tellingUnPause);
 }
 
 void TimeTask::Reset() {
     currentTime_ = targetTime_;
     curInterval_ = interval_;
-    onReset();
+    Tell(onReset, tellingReset);
 }
 
 void TimeTask::Restart() {
     const auto self = Self();
+    const auto changes = ++changeCount_;
     Reset();
-    SetActive(true);
-    onRestart();
+    if (changeCount_ != changes) return;  // An onReset listener stopped or paused it.
+    SetListed(true);
+    Tell(onRestart, tellingRestart);
 }
 
 void TimeTask::Stop() {
+    if (isStopping_) return;
     const auto self = Self();
-    ++stopCount_;
+    isStopping_ = true;
+    const OnScopeExit stopped([this] { isStopping_ = false; });
+    ++changeCount_;
     if (isNetTime_) std::erase(Immortal<Registry>().waitNetTimeTasks, self);
-    SetActive(false);
-    Reset();
-    // Taken out first, so that a listener that stops the task again does not recurse.
-    std::exchange(onStop, {})();
-    onStart = onRestart = onPause = onComplete = onAllCountComplete = onStop = onInterval = {};
+    SetListed(false);
+    // Dropped before any listener runs, so that what a listener adds or starts stays.
+    const auto stopListeners = std::exchange(onStop, {});
+    onStart = onRestart = onPause = onComplete = onAllCountComplete = onInterval = {};
     onUpdate.Clear();
+    Reset();
+    stopListeners();
 }
 
 void TimeTask::ReduceRemainingTime(float value) {
     if (currentTime_ > 0) currentTime_ = std::max(0.0f, currentTime_ - value);
 }
 
-void TimeTask::SetActive(bool isActive) {
-    if (isActive == this->isActive()) return;
+void TimeTask::SetListed(bool isListed) {
+    if (isListed == isActive()) return;
     auto& registry = Immortal<Registry>();
-    if (!isActive) {
+    if (!isListed) {
         place_ = nowhere;
         ++registry.gaps;
         return;
@@ -120,6 +130,15 @@ void TimeTask::SetActive(bool isActive) {
     if (!registry.isPassRunning && registry.gaps > registry.timeTasks.size() / 2) CloseGaps();
     place_ = static_cast<std::uint32_t>(registry.timeTasks.size());
     registry.timeTasks.push_back(std::move(self));
+}
+
+void TimeTask::Tell(const Event<>& listeners, Telling which) {
+    if ((telling_ & which) != 0) return;
+    // A listener may drop the last hold on the task.
+    const auto self = Self();
+    telling_ |= which;
+    const OnScopeExit told([this, which] { telling_ &= ~which; });
+    listeners();
 }
 
 void TimeTask::CloseGaps() {
@@ -166,6 +185,7 @@ void TimeTask::Update() {
     if (curInterval_ <= 0) {
         curInterval_ = interval_;
         onInterval();
+        if (place_ == nowhere) return;  // A listener paused or stopped it.
     }
     if (stopCondition_ && stopCondition_()) return Stop();
     if (currentTime_ <= 0) return EndPeriod();
@@ -173,20 +193,21 @@ void TimeTask::Update() {
 }
 
 void TimeTask::EndPeriod() {
-    SetActive(false);
+    SetListed(false);
     if (repeatCount_ > 1) ++currentCount_;
-    const auto stopsBefore = stopCount_;
+    // Whatever a listener does to the task, such as starting, pausing or stopping it, stands.
+    const auto changes = changeCount_;
     onComplete();
     onInterval();
-    if (stopCount_ != stopsBefore) return;  // A listener stopped it, so it must not repeat.
+    if (changeCount_ != changes) return;
 
     if (repeatCount_ == -1 || (repeatCount_ > 1 && currentCount_ < repeatCount_)) return Restart();
-    if (isActive()) return;  // A listener started it again, which stopping would undo.
     onAllCountComplete();
-    Stop();
+    if (changeCount_ == changes) Stop();
 }
 
 void TimeTask::KillAll() {
+    // A task at the end of its period is among them too, so that it does not repeat.
     for (const auto& task : Immortal<Registry>().timeTasks) task->SetActive(false);
 }
 

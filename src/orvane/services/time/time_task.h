@@ -14,8 +14,9 @@ namespace Orvane::TimeKit {
 ///
 ///     TimeTask::Allocate(2)->AddEndListener({this, &Door::Close})->Start();
 ///
-/// A task of one period ends with onComplete, onInterval, onAllCountComplete, onReset and onStop,
-/// unless a listener of the first two starts it again.
+/// A task of one period ends with onComplete, onInterval, onAllCountComplete, onReset and onStop.
+/// A listener may do anything to its own task: the task ends as the last listener left it, and
+/// a listener that repeats the call that it is told of is not told again.
 /// Main thread only.
 class alignas(64) TimeTask {
 public:
@@ -50,11 +51,15 @@ public:
     /// Back to a full period, running or not as before.
     void Reset();
     void Restart();
-    /// Resets the task and drops its listeners, but those of onReset and onUnPause.
+    /// Resets the task and drops its listeners, but those of onReset and onUnPause, before any of
+    /// them runs: what a listener adds stays. A stop asked for by its own listeners does nothing.
     void Stop();
     void ReduceRemainingTime(float value);
     /// Without telling any listener.
-    void SetActive(bool isActive);
+    void SetActive(bool isActive) {
+        ++changeCount_;
+        SetListed(isActive);
+    }
 
     const std::string& Key() const { return key_; }
     bool isActive() const { return place_ != nowhere; }
@@ -87,6 +92,15 @@ public:
 private:
     static constexpr std::uint32_t nowhere = (1u << 31) - 1;
 
+    /// The lists whose listeners are being told, one bit each.
+    enum Telling : std::uint8_t {
+        tellingStart = 1,
+        tellingReset = 2,
+        tellingRestart = 4,
+        tellingPause = 8,
+        tellingUnPause = 16,
+    };
+
     TimeTask() = default;
 
     Ptr Self() const { return Ptr(self_); }
@@ -94,6 +108,8 @@ private:
         event.Add(listener);
         return Self();
     }
+    void SetListed(bool isListed);
+    void Tell(const Event<>& listeners, Telling which);
     void Advance(float dt);
     void EndPeriod();
     void OnFocus(float addSeconds);
@@ -131,7 +147,11 @@ private:
     float targetTime_ = 0;
     int repeatCount_ = 1;
     int currentCount_ = 0;
-    unsigned stopCount_ = 0;
+    /// Counts the starts, pauses, restarts, stops and activity changes, so that the end of a
+    /// period sees whether a listener took the task over.
+    unsigned changeCount_ = 0;
+    std::uint8_t telling_ = 0;
+    bool isStopping_ = false;
     bool isNetTime_ = false;
     bool isFocusReset_ = false;
     std::string key_;

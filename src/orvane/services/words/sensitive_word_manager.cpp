@@ -4,6 +4,7 @@
 #include "orvane/base/text/utf8.h"
 #include "orvane/content/config/kit_configs.h"
 #include "orvane/content/config/protected_config.h"
+#include "orvane/services/words/word_list.h"
 
 namespace Orvane::SensitiveWordKit {
 
@@ -17,7 +18,8 @@ Core::AsyncProcess SensitiveWordManager::Init(Core::AsyncProcess process) {
         }
         process.SetCompelete(true);
     };
-    Config::LoadProtectedConfig<Core::TrieNode>(SensitiveWordConfig::assetName, {this, onLoaded});
+    Config::LoadProtectedConfig<Core::TrieNode>(SensitiveWordConfig::assetName, {this, onLoaded},
+                                                &ReadWordList);
     return process;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "orvane/services/words/trie_node.h"
+
+namespace Orvane::SensitiveWordKit {
+
+/// Reads a word list from its JSON text. A list may store a character beyond the basic plane as
+/// two escaped halves, one 16-bit unit to a node ("\ud83d", then "\ude00" among its children):
+/// the halves are joined into that one character, and a half without its other matches no text.
+/// Raises a FormatError for a text that is no word list.
+Core::TrieNode ReadWordList(std::string_view json);
+
+}  // namespace Orvane::SensitiveWordKit
