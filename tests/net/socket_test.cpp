@@ -171,7 +171,6 @@ protected:
         net.AddConnectSuccessListener([this] { Note("connected"); })
             .AddConnectFailedListener([this](const std::string& why) { Note("failed " + why); })
             .AddResponseListener(chat, [this](const auto& response) {
-                EXPECT_NE(std::this_thread::get_id(), mainThread);
                 const auto& text = TextOf(response);
                 if (text == "raise") throw EndOfDataError(2, 1);
                 if (text == "ping") net.SendMessage(std::make_shared<Say>("pong"));
@@ -186,7 +185,9 @@ protected:
         net.ConnectServer("127.0.0.1", server.port());
         server.Accept();
     }
+    /// Every callback and listener runs on a background thread.
     void Note(std::string note) {
+        EXPECT_NE(std::this_thread::get_id(), mainThread);
         std::scoped_lock lock(mutex);
         notes.push_back(std::move(note));
         noted.notify_all();
@@ -227,6 +228,8 @@ TEST_F(SocketTest, ReportsAFailedConnectionAndCanTryAgain) {
     EXPECT_THROW(net.ConnectServer("localhost", server.port()), FormatError);
     net.ConnectServer("127.0.0.1", 70'000);
     EXPECT_THAT(Notes(1), ElementsAre("failed 70000 is no port"));
+    net.ConnectServer("::1", server.port());
+    EXPECT_THAT(Notes(1), ElementsAre("failed ::1 is no IPv4 address"));
     net.ConnectServer("127.0.0.1", server.port());
     EXPECT_THAT(Notes(1), ElementsAre("failed "));
     EXPECT_FALSE(TreadKit::ThreadManager::Instance()->GetThread("HandMessageThread"));

@@ -47,12 +47,16 @@ Connection::~Connection() {
 }
 
 void Connection::Open(const asio::ip::address& address, int port) {
-    if (!address.is_v4()) throw ArgumentError(address.to_string() + " is no IPv4 address");
-    if (!std::in_range<std::uint16_t>(port)) throw RangeError(Format("{0} is no port", port));
-    socket_.open(tcp::v4());
-    socket_.set_option(tcp::no_delay(true));
-    socket_.async_connect({address, static_cast<std::uint16_t>(port)},
-                          [this](const error_code& result) { connectResult_ = result; });
+    try {
+        if (!address.is_v4()) throw ArgumentError(address.to_string() + " is no IPv4 address");
+        if (!std::in_range<std::uint16_t>(port)) throw RangeError(Format("{0} is no port", port));
+        socket_.open(tcp::v4());
+        socket_.set_option(tcp::no_delay(true));
+        socket_.async_connect({address, static_cast<std::uint16_t>(port)},
+                              [this](const error_code& result) { connectResult_ = result; });
+    } catch (const std::exception& error) {
+        openFailure_ = error.what();
+    }
     Spawn(connectThread, [self = shared_from_this()](const std::stop_token& stop) {
         self->AwaitConnection(stop);
     });
@@ -115,6 +119,10 @@ void Connection::Run(const std::stop_token& stop) {
 
 void Connection::AwaitConnection(const std::stop_token& stop) {
     Run(stop);
+    if (openFailure_ && !isClosed_) {
+        LogUtil::LogErrorFormat(tag, "连接服务器异常：{0}", *openFailure_);
+        return mailbox_->Read(&Mailbox::onConnectFailed)(*openFailure_);
+    }
     if (!connectResult_ || isClosed_) return;
     if (*connectResult_) return mailbox_->Read(&Mailbox::onConnectFailed)("");
 
