@@ -300,6 +300,37 @@ TEST_F(SocketTest, ClientsComeAndGoAndListenersChangeWhileMessagesArrive) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST_F(SocketTest, TheListenersOfAllClientsRunOneAtATime) {
+    TcpPeer otherServer;
+    otherServer.Listen();
+    SocketClient other;
+    other.ConnectServer("127.0.0.1", otherServer.port());
+    otherServer.Accept();
+    Connect();
+    Notes(1);
+
+    // Both clients share the registry's listeners; only the receive lock orders these counts.
+    int counted = 0;
+    protocols.Init(Core::AsyncProcess());
+    protocols.AddProtocol<Said>(chat);
+    protocols.AddResponseListener(chat, [&](const auto& response) {
+        ++counted;
+        // The other client's thread may be waiting for the lock meanwhile.
+        if (TextOf(response) == "close the other") other.DisconnectServer();
+        Note(TextOf(response));
+    });
+    for (int i = 0; i < 4; ++i) {
+        (i % 2 ? otherServer : server).Send(Wire("m"));
+        Notes(1);
+    }
+    for (int i = 0; i < 100; ++i) otherServer.Send(Wire("m"));
+    server.Send(Wire("close the other"));
+
+    std::unique_lock lock(mutex);
+    noted.wait(lock, [&] { return std::ranges::count(notes, "close the other") == 1; });
+    EXPECT_GE(counted, 5);
+}
+
 TEST_F(SocketTest, TheEndOfTheAppEndsItsThreads) {
     Connect();
     server.Send(Wire("m"));

@@ -1,5 +1,9 @@
 #include "orvane/net/socket/connection.h"
 
+#include <condition_variable>
+#include <stop_token>
+#include <thread>
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
@@ -26,6 +30,36 @@ std::atomic<bool> arePlainNamesTaken = false;
 thread_local const Connection* ownConnection = nullptr;
 /// Whether that connection was closed from here, so that this thread is counted until it ends.
 thread_local bool isCountedAsClosed = false;
+
+/// Held while any client decodes a message and runs its listeners: the protocol registry and its
+/// listeners are shared by all clients, so none of them may run on two threads at once.
+/// Re-entrant. A thread that waits for it gives up when it is asked to stop, so that a listener may
+/// close another client whose handler thread waits here.
+class ReceiveLock {
+public:
+    /// False when the stop came first.
+    bool Lock(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        const auto self = std::this_thread::get_id();
+        if (!free_.wait(lock, stop, [&] { return depth_ == 0 || holder_ == self; })) return false;
+        holder_ = self;
+        ++depth_;
+        return true;
+    }
+
+    void Unlock() {
+        std::scoped_lock lock(mutex_);
+        if (--depth_ == 0) free_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any free_;
+    std::thread::id holder_;
+    int depth_ = 0;
+};
+
+ReceiveLock reviceLock;
 
 std::string ClaimNameSuffix() {
     static std::atomic<int> others = 0;
@@ -136,6 +170,7 @@ void Connection::AwaitConnection(const std::stop_token& stop) {
 
 void Connection::HandMessages(const std::stop_token& stop) {
     const auto staysWhenIdle = asio::make_work_guard(io_);
+    handlerStop_ = stop;
     canSend_ = true;
     Wake();
     Run(stop);
@@ -160,7 +195,9 @@ void Connection::AsyncRecive() {
 void Connection::OnRecive(std::string_view bytes) {
     stream_.Append(bytes);
     while (!isClosed_) {
-        const auto message = stream_.Next();
+        if (!reviceLock.Lock(handlerStop_)) return;
+        const OnScopeExit unlock([] { reviceLock.Unlock(); });
+        const auto message = isClosed_ ? std::nullopt : stream_.Next();
         if (!message) break;
         try {
             ProtoManager::Instance().Notify(*message);

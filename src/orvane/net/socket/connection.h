@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ private:
     std::optional<boost::system::error_code> connectResult_;
     /// Why connecting could not begin.
     std::optional<std::string> openFailure_;
+    /// Of the handler thread, which receives: set before the first receive.
+    std::stop_token handlerStop_;
     /// False until the handler thread runs, and while a request is on its way out.
     bool canSend_ = false;
     std::string outgoing_;
