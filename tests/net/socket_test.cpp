@@ -171,7 +171,6 @@ protected:
         net.AddConnectSuccessListener([this] { Note("connected"); })
             .AddConnectFailedListener([this](const std::string& why) { Note("failed " + why); })
             .AddResponseListener(chat, [this](const auto& response) {
-                EXPECT_NE(std::this_thread::get_id(), mainThread);
                 const auto& text = TextOf(response);
                 if (text == "raise") throw EndOfDataError(2, 1);
                 if (text == "ping") net.SendMessage(std::make_shared<Say>("pong"));
@@ -186,7 +185,9 @@ protected:
         net.ConnectServer("127.0.0.1", server.port());
         server.Accept();
     }
+    /// Every callback and listener runs on a background thread.
     void Note(std::string note) {
+        EXPECT_NE(std::this_thread::get_id(), mainThread);
         std::scoped_lock lock(mutex);
         notes.push_back(std::move(note));
         noted.notify_all();
@@ -227,6 +228,8 @@ TEST_F(SocketTest, ReportsAFailedConnectionAndCanTryAgain) {
     EXPECT_THROW(net.ConnectServer("localhost", server.port()), FormatError);
     net.ConnectServer("127.0.0.1", 70'000);
     EXPECT_THAT(Notes(1), ElementsAre("failed 70000 is no port"));
+    net.ConnectServer("::1", server.port());
+    EXPECT_THAT(Notes(1), ElementsAre("failed ::1 is no IPv4 address"));
     net.ConnectServer("127.0.0.1", server.port());
     EXPECT_THAT(Notes(1), ElementsAre("failed "));
     EXPECT_FALSE(TreadKit::ThreadManager::Instance()->GetThread("HandMessageThread"));
@@ -295,6 +298,37 @@ TEST_F(SocketTest, ClientsComeAndGoAndListenersChangeWhileMessagesArrive) {
     }
     EXPECT_EQ(Notes(count + 1).size(), count + 1);
     EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST_F(SocketTest, TheListenersOfAllClientsRunOneAtATime) {
+    TcpPeer otherServer;
+    otherServer.Listen();
+    SocketClient other;
+    other.ConnectServer("127.0.0.1", otherServer.port());
+    otherServer.Accept();
+    Connect();
+    Notes(1);
+
+    // Both clients share the registry's listeners; only the receive lock orders these counts.
+    int counted = 0;
+    protocols.Init(Core::AsyncProcess());
+    protocols.AddProtocol<Said>(chat);
+    protocols.AddResponseListener(chat, [&](const auto& response) {
+        ++counted;
+        // The other client's thread may be waiting for the lock meanwhile.
+        if (TextOf(response) == "close the other") other.DisconnectServer();
+        Note(TextOf(response));
+    });
+    for (int i = 0; i < 4; ++i) {
+        (i % 2 ? otherServer : server).Send(Wire("m"));
+        Notes(1);
+    }
+    for (int i = 0; i < 100; ++i) otherServer.Send(Wire("m"));
+    server.Send(Wire("close the other"));
+
+    std::unique_lock lock(mutex);
+    noted.wait(lock, [&] { return std::ranges::count(notes, "close the other") == 1; });
+    EXPECT_GE(counted, 5);
 }
 
 TEST_F(SocketTest, TheEndOfTheAppEndsItsThreads) {

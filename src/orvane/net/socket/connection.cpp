@@ -1,5 +1,9 @@
 #include "orvane/net/socket/connection.h"
 
+#include <condition_variable>
+#include <stop_token>
+#include <thread>
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
@@ -27,6 +31,36 @@ thread_local const Connection* ownConnection = nullptr;
 /// Whether that connection was closed from here, so that this thread is counted until it ends.
 thread_local bool isCountedAsClosed = false;
 
+/// Held while any client decodes a message and runs its listeners: the protocol registry and its
+/// listeners are shared by all clients, so none of them may run on two threads at once.
+/// Re-entrant. A thread that waits for it gives up when it is asked to stop, so that a listener may
+/// close another client whose handler thread waits here.
+class ReceiveLock {
+public:
+    /// False when the stop came first.
+    bool Lock(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        const auto self = std::this_thread::get_id();
+        if (!free_.wait(lock, stop, [&] { return depth_ == 0 || holder_ == self; })) return false;
+        holder_ = self;
+        ++depth_;
+        return true;
+    }
+
+    void Unlock() {
+        std::scoped_lock lock(mutex_);
+        if (--depth_ == 0) free_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any free_;
+    std::thread::id holder_;
+    int depth_ = 0;
+};
+
+ReceiveLock reviceLock;
+
 std::string ClaimNameSuffix() {
     static std::atomic<int> others = 0;
     return arePlainNamesTaken.exchange(true) ? Format("#{0}", ++others) : "";
@@ -47,12 +81,16 @@ Connection::~Connection() {
 }
 
 void Connection::Open(const asio::ip::address& address, int port) {
-    if (!address.is_v4()) throw ArgumentError(address.to_string() + " is no IPv4 address");
-    if (!std::in_range<std::uint16_t>(port)) throw RangeError(Format("{0} is no port", port));
-    socket_.open(tcp::v4());
-    socket_.set_option(tcp::no_delay(true));
-    socket_.async_connect({address, static_cast<std::uint16_t>(port)},
-                          [this](const error_code& result) { connectResult_ = result; });
+    try {
+        if (!address.is_v4()) throw ArgumentError(address.to_string() + " is no IPv4 address");
+        if (!std::in_range<std::uint16_t>(port)) throw RangeError(Format("{0} is no port", port));
+        socket_.open(tcp::v4());
+        socket_.set_option(tcp::no_delay(true));
+        socket_.async_connect({address, static_cast<std::uint16_t>(port)},
+                              [this](const error_code& result) { connectResult_ = result; });
+    } catch (const std::exception& error) {
+        openFailure_ = error.what();
+    }
     Spawn(connectThread, [self = shared_from_this()](const std::stop_token& stop) {
         self->AwaitConnection(stop);
     });
@@ -115,6 +153,10 @@ void Connection::Run(const std::stop_token& stop) {
 
 void Connection::AwaitConnection(const std::stop_token& stop) {
     Run(stop);
+    if (openFailure_ && !isClosed_) {
+        LogUtil::LogErrorFormat(tag, "连接服务器异常：{0}", *openFailure_);
+        return mailbox_->Read(&Mailbox::onConnectFailed)(*openFailure_);
+    }
     if (!connectResult_ || isClosed_) return;
     if (*connectResult_) return mailbox_->Read(&Mailbox::onConnectFailed)("");
 
@@ -128,6 +170,7 @@ void Connection::AwaitConnection(const std::stop_token& stop) {
 
 void Connection::HandMessages(const std::stop_token& stop) {
     const auto staysWhenIdle = asio::make_work_guard(io_);
+    handlerStop_ = stop;
     canSend_ = true;
     Wake();
     Run(stop);
@@ -152,7 +195,9 @@ void Connection::AsyncRecive() {
 void Connection::OnRecive(std::string_view bytes) {
     stream_.Append(bytes);
     while (!isClosed_) {
-        const auto message = stream_.Next();
+        if (!reviceLock.Lock(handlerStop_)) return;
+        const OnScopeExit unlock([] { reviceLock.Unlock(); });
+        const auto message = isClosed_ ? std::nullopt : stream_.Next();
         if (!message) break;
         try {
             ProtoManager::Instance().Notify(*message);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ public:
     explicit Connection(std::shared_ptr<Mailbox> mailbox);
     ~Connection();
 
-    /// Raises an error when connecting cannot even begin.
+    /// Returns at once. Also when connecting cannot even begin, the connect thread reports it: the
+    /// callbacks never run on the caller's thread.
     void Open(const boost::asio::ip::address& address, int port);
     /// Any thread: the mailbox has a request to send.
     void Wake();
@@ -78,6 +80,10 @@ private:
     boost::asio::io_context io_;
     boost::asio::ip::tcp::socket socket_{io_};
     std::optional<boost::system::error_code> connectResult_;
+    /// Why connecting could not begin.
+    std::optional<std::string> openFailure_;
+    /// Of the handler thread, which receives: set before the first receive.
+    std::stop_token handlerStop_;
     /// False until the handler thread runs, and while a request is on its way out.
     bool canSend_ = false;
     std::string outgoing_;

@@ -1,6 +1,5 @@
 #include "orvane/net/socket/socket_client.h"
 
-#include "orvane/core/logging/log_util.h"
 #include "orvane/net/socket/connection.h"
 
 namespace Orvane::NetKit {
@@ -27,14 +26,8 @@ void SocketClient::ConnectServer(const std::string& ip, int port) {
     std::unique_lock lock(mutex_);
     CloseConnection(lock);
     if (isDisconnected_) return;
-    try {
-        connection_ = std::make_shared<Detail::Connection>(mailbox_);
-        connection_->Open(address, port);
-    } catch (const std::exception& error) {
-        lock.unlock();
-        Core::LogUtil::LogErrorFormat("SocketClient", "连接服务器异常：{0}", error.what());
-        mailbox_->Read (&Mailbox::onConnectFailed)(error.what());
-    }
+    connection_ = std::make_shared<Detail::Connection>(mailbox_);
+    connection_->Open(address, port);
 }
 
 void SocketClient::DisconnectServer() {

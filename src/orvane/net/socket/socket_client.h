@@ -25,8 +25,8 @@ public:
     ~SocketClient() { DisconnectServer(); }
 
     void SetOnConnectSuccess(Action<> callback);
-    /// Gets the empty text when the server could not be reached. When connecting cannot even begin
-    /// it gets the reason, inside ConnectServer.
+    /// Gets the empty text when the server could not be reached, and the reason when connecting
+    /// cannot even begin, such as a port out of range.
     void SetOnConnectFailed(Action<std::string> callback);
 
     /// Returns at once; an earlier connection or attempt is closed first. `ip` is a dotted address,
