@@ -166,8 +166,13 @@ private:
     /// Takes it out of the pool, the shown set and the stack.
     void Forget(const Panel& panel);
 
-    void DoOpenUI(const PanelPtr& panel, const Values& args);
+    /// False when a listener or a part has closed the panel again on the way.
+    bool DoOpenUI(const PanelPtr& panel, const Values& args);
+    bool IsOpen(const PanelPtr& panel) const;
     void Show(const PanelPtr& panel, const Values& args);
+    /// Each panel under the top of the stack is frozen once.
+    void FreezeTop();
+    void ReShow(PanelPtr panel);
     /// The shown panels, and then the stack from its top.
     std::vector<PanelPtr> OpenPanels() const;
     /// The one that was closed, if any.
@@ -184,6 +189,8 @@ private:
     /// The ReverseChange panels, and the names for going back; both with their top last.
     std::vector<PanelPtr> stack_;
     std::vector<std::string> history_;
+    /// Counts the HideOther panels shown, to tell whether one came in the meantime.
+    unsigned otherHidings_ = 0;
 
     // The parts, under their names in the template.
     Handle<Transform> _mBgLayer;
