@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "orvane/core/events/event_center.h"
@@ -64,6 +66,25 @@ TEST_F(Overlays, QueuedPopUpsOpenByPriorityWhenTheirPanelIsCurrentAndNoOtherIsOp
     PopMgr::SetUIFlag("Home");
     CloseAllInTurn();
     EXPECT_EQ(opened, "91735");
+}
+
+TEST_F(Overlays, TheQueueStartsUnderItsLockAndAPopUpMayOpenAPanelFromThere) {
+    PopMgr::SetUIFlag("Shop");
+    ui->Pop(OfferOf(4));
+    PopMgr::SetUIFlag("Home");
+    bool wasLocked = false;
+    PopPanel::OnPopOpen().Add([&](PopPanel&) {
+        std::thread([&] {
+            wasLocked = !PopMgr::locker().try_lock();
+            if (!wasLocked) PopMgr::locker().unlock();
+        }).join();
+        PopMgr::SetUIFlag("Shop");
+    });
+    PopMgr::SetUIFlag("Shop");
+    EXPECT_EQ(opened, "4");
+    EXPECT_TRUE(wasLocked);
+    EXPECT_TRUE(PopMgr::locker().try_lock());
+    PopMgr::locker().unlock();
 }
 
 TEST_F(Overlays, AChainSkipsWhatDeclinesAndAPopUpClosesOnlyItself) {
