@@ -28,6 +28,20 @@ Core::AsyncProcess UIManager::Init(Core::AsyncProcess process) {
     return process;
 }
 
+void UIManager::SetResolution(int width, int height) {
+    ForEachScaler([=](CanvasScaler& scaler) { scaler.referenceSize = {width, height}; });
+}
+
+void UIManager::SetMatchOnWidthOrHeight(float heightPercent) {
+    ForEachScaler([=](CanvasScaler& scaler) { scaler.heightWeight = heightPercent; });
+}
+
+void UIManager::ForEachScaler(const Action<CanvasScaler&>& change) const {
+    for (const auto& canvas : {_mCanvas, overlayCanvas_}) {
+        if (auto* scaler = canvas ? canvas->GetComponent<CanvasScaler>() : nullptr) change(*scaler);
+    }
+}
+
 Handle<Transform> UIManager::LayerOf(PanelLevel level) const {
     switch (level) {
         case PanelLevel::Bg: return _mBgLayer;

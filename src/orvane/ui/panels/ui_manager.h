@@ -84,10 +84,9 @@ public:
     void OpenBlurEffectAfterGuidePanel(Component& guidePanel);
     void CloseBlurEffectOnCloseGuidePanel();
 
-    void SetResolution(int width, int height) { _mCanvasScaler->referenceSize = {width, height}; }
-    void SetMatchOnWidthOrHeight(float heightPercent) {
-        _mCanvasScaler->heightWeight = heightPercent;
-    }
+    /// Of the UI canvas and of the overlays' one alike.
+    void SetResolution(int width, int height);
+    void SetMatchOnWidthOrHeight(float heightPercent);
     void SetCanvasRenderMode(CanvasMode renderMode) { _mCanvas->mode = renderMode; }
     void EnableUIClickEvent(bool value) { _mEventSystem->SetActive(value); }
 
@@ -142,6 +141,9 @@ public:
     Handle<UITimeLine> MUITimeLine() const { return _mUITimeLine; }
     Handle<RenderKit::UIStackCamera> UICamera() const { return _mUICamera; }
     Handle<Canvas> MCanvas() const { return _mCanvas; }
+    /// Over the blurred pop-ups' canvas, so that the masks, the loading screens, the notices and
+    /// the tips cover every pop-up. Only the guide's own canvases lie higher.
+    Handle<Canvas> MOverlayCanvas() const { return overlayCanvas_; }
     Handle<CanvasScaler> MCanvasScaler() const { return _mCanvasScaler; }
     Handle<CanvasRaycaster> MGraphicRaycaster() const { return _mGraphicRaycaster; }
     Handle<SceneObject> MEventSystem() const { return _mEventSystem; }
@@ -160,6 +162,8 @@ private:
         Task<> making;
     };
 
+    /// Both canvases are laid out alike.
+    void ForEachScaler(const Action<CanvasScaler&>& change) const;
     PanelPtr Find(std::string_view uiName) const;
     void WhenReady(const std::string& uiName, Action<PanelPtr> use);
     Task<> Make(PanelPtr panel);
@@ -217,6 +221,7 @@ private:
     Handle<CanvasScaler> _mCanvasScaler;
     Handle<CanvasRaycaster> _mGraphicRaycaster;
     Handle<SceneObject> _mEventSystem;
+    Handle<Canvas> overlayCanvas_;
     Handle<RectTransform> leftMask_;
     Handle<RectTransform> rightMask_;
 
@@ -226,7 +231,7 @@ private:
                      _mForwardLayer, _mGuideLayer, _mUIEffectTrans, _mUIMask, _mUILoading,
                      _mUIBlackMask, _mUIGuide, _mTopMask, _mUISystemNotify, _mUITips, _mUITimeLine,
                      _mCanvas, _mCanvasScaler, _mGraphicRaycaster, _mEventSystem, topMenuUIName,
-                     leftMask_, rightMask_, targetAspect, isPad, _mUICamera));
+                     leftMask_, rightMask_, targetAspect, isPad, _mUICamera, overlayCanvas_));
 };
 
 }  // namespace Orvane::UIKit
