@@ -360,6 +360,26 @@ TEST_F(Panels, AHideOtherPanelOpenedAsAnotherClosesKeepsTheOthersHidden) {
     EXPECT_EQ(Shown(), "A");
 }
 
+TEST_F(Panels, APanelThatAnotherClosesAsAHideOtherPanelComesOrGoesStaysClosed) {
+    Define("A");
+    Define("B");
+    Define("D", R"("showMode": "HideOther")");
+    Start();
+    for (const auto* step : {"A.model.hide", "A.model.reshow"}) {
+        SCOPED_TRACE(step);
+        for (const auto* name : {"A", "B"}) Open(name);
+        When(step, [&] { ui->CloseUI("B"); });
+        Open("D");
+        ui->CloseUI("D");
+        EXPECT_EQ(Shown(), "A");
+        Open("B");
+        EXPECT_EQ(Shown(), "AB");
+        ui->CloseUI("B");
+        EXPECT_EQ(Shown(), "A");
+        ui->CloseUI("A");
+    }
+}
+
 TEST_F(Panels, EveryPanelUnderTheTopOfTheStackIsFrozenOnce) {
     for (const auto* name : {"B", "C", "E"}) Define(name, R"("showMode": "ReverseChange")");
     Start();

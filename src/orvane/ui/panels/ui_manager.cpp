@@ -222,7 +222,10 @@ UIManager::PanelPtr UIManager::CloseByShowMode(const PanelPtr& panel, UICloseMod
     if (showMode == ShowMode::ReverseChange && !stack_.empty()) ReShow(stack_.back());
     // Unless its hiding has shown another panel that hides them all.
     if (showMode == ShowMode::HideOther && otherHidings_ == hidingsBefore) {
-        for (const auto& other : OpenPanels()) ReShow(other);
+        // Not one that a listener of another has closed meanwhile.
+        for (const auto& other : OpenPanels()) {
+            if (IsOpen(other)) ReShow(other);
+        }
     }
     return closed;
 }
