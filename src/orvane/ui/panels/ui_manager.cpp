@@ -320,7 +320,9 @@ void UIManager::OpenBlurEffectAfterPopPanel(PopPanel& popPanel) {
 }
 
 void UIManager::TryCloseBlurEffectOnClosePopPanel(const PopPanel* closing) {
-    if (BlurUIManager::Instance()->TryCloseBlurEffectOnClosePopPanel(closing))
+    // The blur manager's object may be gone before the pop-ups, as when the game ends.
+    const auto blur = BlurUIManager::Instance();
+    if (blur && blur->TryCloseBlurEffectOnClosePopPanel(closing))
         SetCanvasRenderMode(CanvasMode::Overlay);
 }
 

@@ -125,7 +125,12 @@ void PopPanel::CloseSelf() {
 
 void PopPanel::OnDestroyed() {
     std::erase(Immortal<PopUps>().open, this);
-    if (const auto manager = UIManager::Instance()) manager->UIMask()->Release(*this);
+    if (const auto manager = UIManager::Instance()) {
+        manager->UIMask()->Release(*this);
+        // Destroyed while it was open: the blur that it asked for goes with it.
+        if (isOpen_ && PopPanelInfo.isShowBlur) manager->TryCloseBlurEffectOnClosePopPanel(this);
+    }
+    isOpen_ = false;
     // Destroyed in the middle of its closing: whoever waits for the end still hears of it.
     if (isClosing_ && !std::exchange(isClosed_, true)) {
         if (PopPanelInfo.isPopQueue) PopNext();
