@@ -22,6 +22,7 @@ void Report(const MVC& part, std::string_view step) {
 struct ReportingModel : PanelModel {
     void OnOpen(const Values&) override { Report(*this, "model.open"); }
     void OnUnRegistEvent() override { Touch(*this, "model.unregist"); }
+    void OnShowStart(TransitionType) override { Touch(*this, "model.show"); }
     void OnHideStart(TransitionType, UICloseMode) override { Touch(*this, "model.hide"); }
     void OnFreeze() override { Touch(*this, "model.freeze"); }
     void OnReShow() override { Touch(*this, "model.reshow"); }

@@ -153,6 +153,10 @@ private:
     int hidingDepth_ = 0;
     /// Since it was last shown; the manager freezes a panel once.
     bool isFrozen_ = false;
+    /// While the manager shows it, and whether a part or a listener has closed it meanwhile, in
+    /// which case the view stays hidden.
+    bool isShowing_ = false;
+    bool isHidden_ = false;
     bool isDestroyed_ = false;
 };
 

@@ -82,6 +82,7 @@ void PanelView::OnInit(PanelInfo&) {
 }
 
 void PanelView::OnShowStart(TransitionType transitionType) {
+    if (IsClosed()) return;
     Interrupt();
     Transform().SetAsLastSibling();
     gameObject().SetActive(true);
@@ -116,6 +117,7 @@ void PanelView::OnHideComplete(UICloseMode mode) {
 }
 
 void PanelView::OnReShow() {
+    if (IsClosed()) return;
     if (isHiding_) Interrupt();
     gameObject().SetActive(true);
 }
@@ -157,6 +159,11 @@ void PanelView::Play(TransitionType type, ShowOrHide flag, Action<> whenComplete
     transition_->onInterrupted = flag == ShowOrHide::Hide
                                      ? Action<>(this, complete)
                                      : Action<>(this, [this] { EndTranslating(*this); });
+}
+
+bool PanelView::IsClosed() const {
+    const auto* panel = dynamic_cast<const Panel*>(BindPanel().get());
+    return panel && panel->isShowing_ && panel->isHidden_;
 }
 
 void PanelView::Interrupt() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/services/time/time_task.h"
 #include "orvane/ui/blur/blur_ui_manager.h"
@@ -150,7 +151,7 @@ void UIManager::Show(const PanelPtr& panel, const Values& args) {
 
     if (isStacked) FreezeTop();
     if (info.showMode == ShowMode::HideOther) {
-        for (const auto& other : OpenPanels()) other->Hide(TransitionType::None, UICloseMode::Hide);
+        for (const auto& other : OpenPanels()) Hide(other, TransitionType::None, UICloseMode::Hide);
     }
     // A listener may have opened it, or closed it, since.
     if (!isStacked && std::ranges::count(shown_, panel) > 0) return;
@@ -165,7 +166,15 @@ void UIManager::Show(const PanelPtr& panel, const Values& args) {
     if (info.showMode == ShowMode::HideOther) ++otherHidings_;
     panel->isFrozen_ = false;
     panel->Open(args);
-    if (std::ranges::count(open, panel) > 0) panel->Show(info.openTransitionType);
+    if (std::ranges::count(open, panel) > 0)
+        Reveal(panel, [&] { panel->Show(info.openTransitionType); });
+}
+
+void UIManager::Reveal(const PanelPtr& panel, const Action<>& step) {
+    panel->isHidden_ = false;
+    const bool wasShowing = std::exchange(panel->isShowing_, true);
+    const OnScopeExit shown([&] { panel->isShowing_ = wasShowing; });
+    step();
 }
 
 void UIManager::FreezeTop() {
@@ -217,7 +226,7 @@ UIManager::PanelPtr UIManager::CloseByShowMode(const PanelPtr& panel, UICloseMod
         Forget(*panel);
     }
     const auto hidingsBefore = otherHidings_;
-    closed->Hide(panel->PanelInfo.closeTransitionType, mode);
+    Hide(closed, panel->PanelInfo.closeTransitionType, mode);
 
     if (showMode == ShowMode::ReverseChange && !stack_.empty()) ReShow(stack_.back());
     // Unless its hiding has shown another panel that hides them all.
@@ -232,7 +241,12 @@ UIManager::PanelPtr UIManager::CloseByShowMode(const PanelPtr& panel, UICloseMod
 
 void UIManager::ReShow(PanelPtr panel) {
     panel->isFrozen_ = false;
-    panel->ReShow();
+    Reveal(panel, [&] { panel->ReShow(); });
+}
+
+void UIManager::Hide(PanelPtr panel, TransitionType transitionType, UICloseMode mode) {
+    panel->isHidden_ = true;
+    panel->Hide(transitionType, mode);
 }
 
 // Going back

@@ -177,6 +177,9 @@ private:
     /// Each panel under the top of the stack is frozen once.
     void FreezeTop();
     void ReShow(PanelPtr panel);
+    void Hide(PanelPtr panel, TransitionType transitionType, UICloseMode mode);
+    /// Runs a step that shows the panel, within which a part may hide it again.
+    void Reveal(const PanelPtr& panel, const Action<>& step);
     /// The shown panels, and then the stack from its top.
     std::vector<PanelPtr> OpenPanels() const;
     /// The one that was closed, if any.
