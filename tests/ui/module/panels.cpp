@@ -1,4 +1,5 @@
 // Panels that report each step on the bus, as "Test" / "Step" with a text such as "A.view.open".
+// Every step of a part, reported or not, is also sent as "Test" / "Hook", for a test to act on.
 #include "orvane/core/events/event_center.h"
 #include "orvane/ui/panels/panel_view.h"
 
@@ -7,13 +8,24 @@ namespace Game::UI {
 using namespace Orvane;
 using namespace Orvane::UIKit;
 
+void Touch(const MVC& part, std::string_view step) {
+    EventKit::EventCenter::SendEvent("Test", "Hook",
+                                     Format("{0}.{1}", part.BindPanel()->PanelInfo.name, step));
+}
+
 void Report(const MVC& part, std::string_view step) {
     EventKit::EventCenter::SendEvent("Test", "Step",
                                      Format("{0}.{1}", part.BindPanel()->PanelInfo.name, step));
+    Touch(part, step);
 }
 
 struct ReportingModel : PanelModel {
     void OnOpen(const Values&) override { Report(*this, "model.open"); }
+    void OnUnRegistEvent() override { Touch(*this, "model.unregist"); }
+    void OnShowStart(TransitionType) override { Touch(*this, "model.show"); }
+    void OnHideStart(TransitionType, UICloseMode) override { Touch(*this, "model.hide"); }
+    void OnFreeze() override { Touch(*this, "model.freeze"); }
+    void OnReShow() override { Touch(*this, "model.reshow"); }
     void OnDestroy() override { Report(*this, "model.destroy"); }
     void OnGetResult(const std::string& commandID, const Values&) override {
         OnPropertyChanged(commandID);
@@ -22,6 +34,7 @@ struct ReportingModel : PanelModel {
 
 struct ReportingCtrl : PanelCtrl {
     void OnOpen(const Values&) override { Report(*this, "ctrl.open"); }
+    void OnHideStart(TransitionType, UICloseMode) override { Touch(*this, "ctrl.hide"); }
     void OnGetCommand(const std::string& commandID, const Values&) override {
         Report(*this, "ctrl." + commandID);
         if (commandID == BindPanel()->PanelInfo.name) SendCommandResult("answer");
@@ -35,6 +48,10 @@ struct ReportingView : PanelView {
     }
     void OnOpenSubPage(const std::string& page) override { Report(*this, "view.page." + page); }
     void OnShowComplete() override { Report(*this, "view.shown"); }
+    void OnHideComplete(UICloseMode mode) override {
+        Touch(*this, "view.hidden");
+        PanelView::OnHideComplete(mode);
+    }
     void OnFreeze() override { Report(*this, "view.freeze"); }
     void OnModlePropertyChanged(PanelModel&, const PropertyChange& change) override {
         Report(*this, "view." + change.propertyName);

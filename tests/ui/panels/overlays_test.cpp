@@ -1,3 +1,7 @@
+#include <functional>
+#include <map>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "orvane/core/events/event_center.h"
@@ -6,6 +10,7 @@
 #include "orvane/ui/popups/pop_mgr.h"
 
 #include "support/frames.h"
+#include "support/log_capture.h"
 #include "support/offscreen.h"
 #include "support/pointing.h"
 #include "support/test_content.h"
@@ -20,12 +25,33 @@ struct Offer : PopPanel {
 };
 ORVANE_REGISTER(Offer);
 
+/// Runs what a test asks for from each of its hooks, once.
+struct Echo : PopPanel {
+    static inline std::map<std::string, std::function<void(PopPanel&)>> hooks;
+    static void Reach(const std::string& step, PopPanel& pop) {
+        if (auto hook = hooks.extract(step)) hook.mapped()(pop);
+    }
+    void OnOpen(const Values&) override { Reach("open", *this); }
+    void OnOpenComplete() override { Reach("opened", *this); }
+    void OnClose() override { Reach("close", *this); }
+    void OnCloseComplete() override {
+        Reach("closed", *this);
+        PopPanel::OnCloseComplete();
+    }
+};
+ORVANE_REGISTER(Echo);
+
 struct Overlays : testing::Test {
     Overlays() {
         content.AddFramework().Add("Offer.prefab", R"({"components": {"Offer": {}}})");
         content.Add(
             "Quick.prefab",
             R"({"components": {"PopPanel": {}, "CustomTransition": {"enterDuration": 0.1}}})");
+        content.Add("Echo.prefab", R"({"rect": {"sizeDelta": [200, 200]}, "components": {
+            "Echo": {}, "Image": {},
+            "CustomTransition": {"enterDuration": 0.3, "exitDuration": 0.3}}})");
+        content.Add("Still.prefab", R"({"rect": {"sizeDelta": [200, 200]},
+            "components": {"Echo": {}, "Image": {}}})");
         content.Add("localizationConfig.json", R"({"hi": {"zh": "你好", "en": "Hi {0}"}})").Start();
         ui = UIManager::Instance();
         PopPanel::OnPopOpen().Add(
@@ -65,6 +91,81 @@ TEST_F(Overlays, QueuedPopUpsOpenByPriorityWhenTheirPanelIsCurrentAndNoOtherIsOp
     CloseAllInTurn();
     EXPECT_EQ(opened, "91735");
 }
+
+TEST_F(Overlays, TheQueueStartsUnderItsLockAndAPopUpMayOpenAPanelFromThere) {
+    PopMgr::SetUIFlag("Shop");
+    ui->Pop(OfferOf(4));
+    PopMgr::SetUIFlag("Home");
+    bool wasLocked = false;
+    PopPanel::OnPopOpen().Add([&](PopPanel&) {
+        std::thread([&] {
+            wasLocked = !PopMgr::locker().try_lock();
+            if (!wasLocked) PopMgr::locker().unlock();
+        }).join();
+        PopMgr::SetUIFlag("Shop");
+    });
+    PopMgr::SetUIFlag("Shop");
+    EXPECT_EQ(opened, "4");
+    EXPECT_TRUE(wasLocked);
+    EXPECT_TRUE(PopMgr::locker().try_lock());
+    PopMgr::locker().unlock();
+}
+
+/// What a pop-up's own hook or a listener does to it from there.
+struct PopReentry {
+    std::string step, action;
+    bool isAnimated, isBlurred;
+};
+
+void PrintTo(const PopReentry& row, std::ostream* out) {
+    *out << row.step << " " << row.action << (row.isAnimated ? " animated" : "")
+         << (row.isBlurred ? " blurred" : "");
+}
+
+struct PopReentries : Overlays, testing::WithParamInterface<PopReentry> {};
+
+TEST_P(PopReentries, LeaveNothingOpenOrMaskedOnceAllHaveClosed) {
+    const auto& row = GetParam();
+    const auto request = [&] {
+        return PopPanel::Create(row.isAnimated ? "Echo" : "Still").SetBlur(row.isBlurred);
+    };
+    const LogCapture log;
+    const auto act = [&](PopPanel& pop) {
+        if (row.action == "close") pop.Close();
+        if (row.action == "destroy") Destroy(pop.sceneObject());
+        if (row.action == "reopen") pop.Open();
+        if (row.action == "another") ui->Pop(request(), PopType::Now);
+        if (row.action == "back") PopPanel::TryBackPop();
+    };
+    Echo::hooks[row.step] = act;
+    PopPanel::OnPopOpen().Add([&](PopPanel& pop) { Echo::Reach("popOpen", pop); });
+    PopPanel::OnPopClose().Add([&](PopPanel& pop) { Echo::Reach("popClose", pop); });
+
+    const auto pop = ui->Pop(request(), PopType::Now);
+    StepFrames(30);
+    if (pop) pop->Close([&] { Echo::Reach("callBack", *pop); });
+    CloseAllInTurn();
+    StepFrames(30);
+    CloseAllInTurn();
+
+    EXPECT_TRUE(PopPanel::pops().empty());
+    EXPECT_FALSE(ui->UIMask()->isLive());
+    EXPECT_EQ(ui->MCanvas()->mode, CanvasMode::Overlay);
+    EXPECT_EQ(ui->MPopUILayer()->childCount(), 0);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+    Echo::hooks.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlays, PopReentries, [] {
+    std::vector<PopReentry> rows;
+    for (const auto* step : {"open", "opened", "popOpen", "close", "closed", "popClose"}) {
+        for (const auto* action : {"close", "destroy", "reopen", "another", "back"}) {
+            rows.push_back({step, action, false, false});
+            rows.push_back({step, action, true, true});
+        }
+    }
+    return testing::ValuesIn(rows);
+}());
 
 TEST_F(Overlays, AChainSkipsWhatDeclinesAndAPopUpClosesOnlyItself) {
     ui->PopQueue({OfferOf(2), OfferOf(0), OfferOf(1)});

@@ -1,4 +1,7 @@
+#include <functional>
+#include <map>
 #include <random>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -28,6 +31,16 @@ struct Panels : testing::Test {
         content.appConfig["gameAssembly"] = "Panels";
         EventKit::EventCenter::AddListener(
             "Test", "Step", [this](const std::string& step) { steps += step + " "; });
+        EventKit::EventCenter::AddListener("Test", "Hook",
+                                           [this](const std::string& step) { Reach(step); });
+    }
+
+    /// The first time that a part reaches `step`, such as "A.model.hide", `action` runs there.
+    void When(const std::string& step, std::function<void()> action) {
+        hooks[step] = std::move(action);
+    }
+    void Reach(const std::string& step) {
+        if (const auto hook = hooks.extract(step)) hook.mapped()();
     }
 
     void Define(const std::string& name, std::string_view params = "", std::string_view more = "") {
@@ -40,6 +53,10 @@ struct Panels : testing::Test {
         content.AddFramework().Start();
         UIMgr::Init(Core::AsyncProcess());
         ui = UIManager::Instance();
+        ui->OnPanelOpenStartCallBack.Add(
+            [this](IPanel& panel, const Values&) { Reach(panel.PanelInfo.name + ".start"); });
+        ui->OnPanelOpenEndCallBack.Add(
+            [this](IPanel& panel, const Values&) { Reach(panel.PanelInfo.name + ".end"); });
     }
 
     /// Far enough for a new panel to have loaded.
@@ -63,6 +80,7 @@ struct Panels : testing::Test {
     TestContent content;
     Handle<UIManager> ui;
     std::string steps;
+    std::map<std::string, std::function<void()>> hooks;
 };
 
 TEST_F(Panels, AreMadeOnceByNameAndTalkThroughTheirChannels) {
@@ -234,6 +252,182 @@ TEST_F(Panels, AnyOrderOfCallsComesToRestAndLeavesNothing) {
     EXPECT_FALSE(
         EventKit::EventCenter::SendEvent(MVC::MVCEventType, MVC::MVCEventID, "any", Values()));
     EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+/// What a listener does to panel A from one of the steps of its opening or closing, and where that
+/// leaves A: the call that came last wins, and an open that was undone on the way is neither
+/// recorded for going back nor reported as done.
+struct Reentry {
+    std::string step;
+    std::string action;
+    bool isShown;
+    int history;
+    bool isCalledBack;
+    /// A shows and hides with transitions, so that their ends come frames later.
+    bool isAnimated = false;
+};
+
+void PrintTo(const Reentry& row, std::ostream* out) {
+    *out << row.step << " " << row.action << (row.isAnimated ? " animated" : "");
+}
+
+struct Reentries : Panels, testing::WithParamInterface<Reentry> {};
+
+TEST_P(Reentries, LeaveThePanelAsTheLastCallWants) {
+    const auto& row = GetParam();
+    Define("A", row.isAnimated ? R"("openTransitionType": "FadeIn",
+        "closeTransitionType": "ZoomOut", "transitionDuration": 0.3)"
+                               : "");
+    Define("B");
+    Start();
+    const LogCapture log;
+    Open("B");
+    const std::set<std::string> stepsOfClosing = {"model.unregist", "model.hide", "ctrl.hide",
+                                                  "view.hidden"};
+    const bool isClosing = stepsOfClosing.contains(row.step);
+    if (isClosing) {
+        Open("A");
+        Rest();
+    }
+
+    When("A." + row.step, [&] {
+        if (row.action == "close") ui->CloseUI("A");
+        if (row.action == "destroy") ui->CloseUI("A", UICloseMode::Destroy);
+        if (row.action == "reopen") ui->OpenUI("A");
+    });
+    bool isCalledBack = false;
+    if (isClosing) {
+        ui->CloseUI("A");
+    } else {
+        ui->OpenUI("A", [&](IPanel& panel) {
+            isCalledBack = true;
+            EXPECT_TRUE(panel.View());
+            Reach("A.callback");
+        });
+    }
+    StepFrames(4);
+    Rest();
+    EXPECT_TRUE(hooks.empty());
+    EXPECT_EQ(Shown(), row.isShown ? "BA" : "B");
+    EXPECT_EQ(ui->GetPanelsCount(), row.history);
+    EXPECT_EQ(isCalledBack, row.isCalledBack && !isClosing);
+
+    // Whatever happened, A is either shown or hidden, and the next calls find it so.
+    ui->CloseUI("A");
+    Rest();
+    EXPECT_EQ(Shown(), "B");
+    Open("A");
+    Rest();
+    EXPECT_EQ(Shown(), "BA");
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, Reentries,
+    testing::Values(
+        // Opening: before it is shown, while it opens, and once it is shown.
+        Reentry{"start", "close", true, 2, true}, Reentry{"start", "destroy", false, 1, false},
+        Reentry{"start", "reopen", true, 2, true}, Reentry{"model.open", "close", false, 1, false},
+        Reentry{"ctrl.open", "destroy", false, 1, false},
+        Reentry{"ctrl.open", "reopen", true, 2, true},
+        Reentry{"model.show", "close", false, 1, false},
+        Reentry{"model.show", "close", false, 1, false, true},
+        Reentry{"model.show", "destroy", false, 1, false},
+        Reentry{"view.shown", "destroy", false, 1, false},
+        Reentry{"view.shown", "destroy", false, 2, true, true},
+        Reentry{"end", "close", false, 2, true}, Reentry{"end", "destroy", false, 2, false},
+        Reentry{"callback", "destroy", false, 2, true},
+        // Closing: the panel is asked to come back, or to go for good, on its way out.
+        Reentry{"model.unregist", "reopen", true, 2, true},
+        Reentry{"model.hide", "reopen", true, 2, true},
+        Reentry{"ctrl.hide", "reopen", true, 2, true},
+        Reentry{"ctrl.hide", "reopen", true, 2, true, true},
+        Reentry{"view.hidden", "reopen", true, 2, true},
+        Reentry{"view.hidden", "reopen", true, 2, true, true},
+        Reentry{"model.hide", "destroy", false, 2, true},
+        Reentry{"view.hidden", "destroy", false, 2, true, true}));
+
+TEST_F(Panels, AHideOtherPanelOpenedAsAnotherClosesKeepsTheOthersHidden) {
+    Define("A");
+    Define("D", R"("showMode": "HideOther")");
+    Define("E", R"("showMode": "HideOther")");
+    Start();
+    for (const auto* name : {"A", "E"}) Open(name);
+    ui->CloseUI("E");
+    Open("D");
+    When("D.view.hidden", [&] { ui->OpenUI("E"); });
+    ui->CloseUI("D");
+    EXPECT_EQ(Shown(), "E");
+    ui->CloseUI("E");
+    EXPECT_EQ(Shown(), "A");
+}
+
+TEST_F(Panels, APanelThatAnotherClosesAsAHideOtherPanelComesOrGoesStaysClosed) {
+    Define("A");
+    Define("B");
+    Define("D", R"("showMode": "HideOther")");
+    Start();
+    for (const auto* step : {"A.model.hide", "A.model.reshow"}) {
+        SCOPED_TRACE(step);
+        for (const auto* name : {"A", "B"}) Open(name);
+        When(step, [&] { ui->CloseUI("B"); });
+        Open("D");
+        ui->CloseUI("D");
+        EXPECT_EQ(Shown(), "A");
+        Open("B");
+        EXPECT_EQ(Shown(), "AB");
+        ui->CloseUI("B");
+        EXPECT_EQ(Shown(), "A");
+        ui->CloseUI("A");
+    }
+}
+
+TEST_F(Panels, EveryPanelUnderTheTopOfTheStackIsFrozenOnce) {
+    for (const auto* name : {"B", "C", "E"}) Define(name, R"("showMode": "ReverseChange")");
+    Start();
+    for (const auto* name : {"B", "E"}) Open(name);
+    ui->CloseUI("E");
+    When("B.model.freeze", [&] { ui->OpenUI("E"); });
+    TakeSteps();
+    Open("C");
+    EXPECT_EQ(TakeSteps(),
+              "E.model.open E.ctrl.open E.view.open E.view.shown B.view.freeze "
+              "E.view.freeze C.model.open C.ctrl.open C.view.open C.view.shown ");
+    ui->CloseUI("C");
+    EXPECT_EQ(Shown(), "BE");
+    ui->CloseUI("E");
+    EXPECT_EQ(Shown(), "B");
+}
+
+/// Closes an open pop-up, or opens a panel, or a pop-up, at once.
+constexpr std::string_view poppingTransition = R"(, "CanvasGroup": {},
+    "TweenAnimation": {"property": "Alpha", "isFrom": true, "duration": 0.5},
+    "CustomTransition": {"animations": ["."], "enterDuration": 0.5, "exitDuration": 0.5})";
+
+TEST_F(Panels, TheInputStaysMaskedWhileAnyTransitionRuns) {
+    Define("A");
+    Define("B", "", customTransition);
+    content.Add("Pop.prefab", Format(R"({{"rect": {{}}, "components": {{"PopPanel": {{}}{0}}}}})",
+                                     poppingTransition));
+    Start();
+    Open("A");
+    ui->CloseUI("A");
+    const std::function<void()> starts[] = {
+        [&] { ui->Pop(PopPanel::Create("Pop"), PopType::Now); },
+        [&] { PopPanel::pops().back()->Close(); },
+        [&] { Open("B"); },
+    };
+    for (const auto& start : starts) {
+        start();
+        StepFrames();
+        ASSERT_TRUE(IsBlocked());
+        ui->OpenUI("A");
+        ui->CloseUI("A");
+        EXPECT_TRUE(ui->UIMask()->isLive());
+        Rest();
+        EXPECT_FALSE(IsBlocked());
+    }
 }
 
 }  // namespace

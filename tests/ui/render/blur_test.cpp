@@ -1,5 +1,8 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
+#include "orvane/engine/canvas/raycast.h"
 #include "orvane/engine/render/rendering.h"
 #include "orvane/ui/blur/blur_ui_manager.h"
 #include "orvane/ui/panels/ui_mgr.h"
@@ -7,6 +10,7 @@
 
 #include "support/frames.h"
 #include "support/offscreen.h"
+#include "support/pointing.h"
 #include "support/test_content.h"
 
 namespace Orvane::UIKit {
@@ -20,6 +24,9 @@ struct Blur : testing::Test {
     Blur() {
         content.AddFramework().Add("Card.prefab", R"({"rect": {"sizeDelta": [400, 400]},
             "components": {"PopPanel": {}, "Image": {"color": "#FF0000"}}})");
+        content.Add("Sliding.prefab", R"({"rect": {"sizeDelta": [400, 400]}, "components": {
+            "PopPanel": {"UILucenyType": "ImPenetrable"}, "Image": {"color": "#FF0000"},
+            "CustomTransition": {"enterDuration": 0.5}}})");
         content.Start();
         auto& scene = SceneObject::Create("Main");
         scene.AddComponent<Camera>().background = Color{0, 0, 1, 1};
@@ -64,6 +71,42 @@ TEST_F(Blur, BlursTheSceneAndTheUiBehindAPopUpButNotThePopUp) {
     EXPECT_EQ(EdgeWidth(), 0);
     EXPECT_EQ(UIMgr::MCanvas()->mode, CanvasMode::Overlay);
     EXPECT_FALSE(Rendering::pipeline()->needsColorTexture());
+}
+
+TEST_F(Blur, EveryMaskAndTheLoadingScreenCoverABlurredPopUpForTapsAndForDrawing) {
+    struct Cover {
+        std::string name, popUp;
+        std::function<void()> open, close;
+        testing::Matcher<PackedColor> seen;
+    };
+    const Cover covers[] = {
+        {"input mask", "Sliding", [] {}, [] { StepFrames(30); }, IsColor("#5E2727")},
+        {"top mask", "Card", [] { UIManager::Instance()->OpenTopMask(); },
+         [] { UIManager::Instance()->CloseTopMask(); }, IsColor("#FF0000")},
+        {"black mask", "Card", [] { UIMgr::OpenUIBlackMask(0); },
+         [] { UIMgr::CloseUIBlackMask(UIBlackMaskCloseMode::Always, 0); }, IsColor("#000000")},
+        {"loading screen", "Card",
+         [] { UIMgr::GetLoading<NormaLoading>()->SetDuration(0, 0).Open(); },
+         [] { UIMgr::GetLoading<NormaLoading>()->Close(); }, testing::Not(IsColor("#FF0000"))},
+    };
+    for (const auto& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        const auto pop = UIMgr::Pop(PopPanel::Create(cover.popUp).SetBlur(true), PopType::Now);
+        cover.open();
+        StepFrames();
+        const auto middle = MiddleOf(pop->sceneObject());
+        EXPECT_NE(TopGraphicAt(middle), pop->GetComponent<Image>());
+        EXPECT_THAT(screen.Capture("cover " + cover.name).at(middle.x, middle.y), cover.seen);
+        // The top mask is clear, and the blur still shows through it.
+        if (cover.name == "top mask") EXPECT_GT(EdgeWidth(), 12);
+
+        cover.close();
+        StepFrames();
+        EXPECT_EQ(TopGraphicAt(middle), pop->GetComponent<Image>());
+        EXPECT_THAT(screen.Capture().at(middle.x, middle.y), IsColor("#FF0000"));
+        pop->Close();
+        StepFrames(30);
+    }
 }
 
 TEST_F(Blur, TheBackdropStaysJustBelowTheLatestPopUpInAnyOrderOfClosing) {

@@ -11,9 +11,13 @@
 namespace Orvane::UIKit {
 namespace {
 
-/// Just above the UI canvas, on which both masks lie.
-constexpr int liftedOrder = 1;
 constexpr float captionSeconds = 1;
+
+/// Just above the overlays' canvas, on which the top mask lies.
+int LiftedOrder() {
+    const auto overlays = UIRoot::MOverlayCanvas();
+    return (overlays ? overlays->sortingOrder() : 0) + 1;
+}
 
 /// From "x_y_z". A number that is missing is zero.
 Vector3 ReadNumbers(std::string_view text) {
@@ -61,7 +65,7 @@ void ButtonClickGuide::Lift() {
         canvas_ = object.AddComponent<Canvas>();
     }
     canvas_->SetOwnSorting(true);
-    canvas_->SetSortingOrder(liftedOrder);
+    canvas_->SetSortingOrder(LiftedOrder());
     raycaster_ = object.AddComponent<CanvasRaycaster>();
 
     if (auto* ovButton = dynamic_cast<OvButton*>(button_.get())) {

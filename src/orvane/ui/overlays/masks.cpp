@@ -1,5 +1,7 @@
 #include "orvane/ui/overlays/masks.h"
 
+#include <algorithm>
+
 #include "orvane/ui/panels/panel.h"
 #include "orvane/ui/popups/pop_panel.h"
 
@@ -13,6 +15,26 @@ void UIMask::ShowMask(const IPanel& panel) {
 
 void UIMask::ShowMask(const PopPanel& panel) {
     Show(panel.UILucenyType);
+}
+
+void UIMask::HideMask() {
+    holders_.clear();
+    sceneObject().SetActive(false);
+}
+
+void UIMask::Hold(const Tracked& holder, UILucenyType look) {
+    if (std::ranges::count(holders_, &holder) == 0) holders_.emplace_back(&holder);
+    Show(look);
+}
+
+void UIMask::Release(const Tracked& holder) {
+    std::erase(holders_, &holder);
+    if (!IsHeld()) HideMask();
+}
+
+bool UIMask::IsHeld() {
+    std::erase_if(holders_, [](const auto& holder) { return !holder; });
+    return !holders_.empty();
 }
 
 void UIMask::Show(UILucenyType look) {

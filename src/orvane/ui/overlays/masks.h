@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "orvane/engine/canvas/image.h"
 #include "orvane/ui/overlays/ui_component.h"
 #include "orvane/ui/panels/panel_info.h"
@@ -10,6 +12,9 @@ class IPanel;
 class PopPanel;
 
 /// Catches the input while a panel or a pop-up comes or goes.
+///
+/// Each transition holds it while it runs, so that it stays up until the last of several that
+/// overlap has ended, whichever kind they are.
 class UIMask : public Component {
 public:
     Handle<Image> image;
@@ -21,10 +26,19 @@ public:
     /// While it is shown, the first caller's colour stays.
     void ShowMask(const IPanel& panel);
     void ShowMask(const PopPanel& panel);
-    void HideMask() { sceneObject().SetActive(false); }
+    /// At once, whoever holds it.
+    void HideMask();
+
+    /// Shows it for the holder's transition; once more by the same holder changes nothing.
+    void Hold(const Tracked& holder, UILucenyType look);
+    /// Hides it when no other holder is left. A holder that is gone no longer counts.
+    void Release(const Tracked& holder);
+    bool IsHeld();
 
 private:
     void Show(UILucenyType look);
+
+    std::vector<Handle<const Tracked>> holders_;
 
     ORVANE_DESCRIBE(UIMask, (Component), (image, c1, c2, c3));
 };

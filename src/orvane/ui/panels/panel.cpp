@@ -1,5 +1,6 @@
 #include "orvane/ui/panels/panel.h"
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/ui/panels/mvc_factory.h"
 #include "orvane/ui/panels/ui_manager.h"
 
@@ -48,8 +49,26 @@ void Panel::Open(const Values& args) {
 }
 
 void Panel::Hide(TransitionType transitionType, UICloseMode mode) {
-    OnUnRegistEvent();
-    OnHideStart(transitionType, mode);
+    WhileHiding([&] {
+        OnUnRegistEvent();
+        OnHideStart(transitionType, mode);
+    });
+}
+
+void Panel::WhileHiding(const Action<>& step) {
+    const auto self = shared_from_this();
+    {
+        ++hidingDepth_;
+        const OnScopeExit ended([this] { --hidingDepth_; });
+        step();
+    }
+    if (hidingDepth_ > 0) return;
+    for (const auto& waiting : std::exchange(afterHiding_, {})) waiting();
+}
+
+void Panel::WhenNotHiding(const Action<>& step) {
+    if (hidingDepth_ > 0) return afterHiding_.push_back(step);
+    step();
 }
 
 void Panel::Back(UICloseMode mode) {

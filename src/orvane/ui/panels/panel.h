@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "orvane/core/events/signature.h"
 #include "orvane/engine/routines/task.h"
@@ -132,14 +133,30 @@ protected:
 private:
     friend class UIManager;
 
+    friend class PanelView;
+
     /// Makes the three parts; done when the view is ready.
     Task<> InitMVC();
     void Init() { OnInit(PanelInfo); }
+
+    /// Runs a step of its hiding. An open that a part asks for meanwhile waits for the hiding's
+    /// end, so that the panel is shown after all, as the later call wants.
+    void WhileHiding(const Action<>& step);
+    /// Now, unless it is in the middle of hiding.
+    void WhenNotHiding(const Action<>& step);
 
     OrderedMap<std::string, EventKit::TypedListeners> callbacks_;
     std::shared_ptr<PanelModel> model_;
     std::shared_ptr<PanelCtrl> ctrl_;
     std::shared_ptr<PanelView> view_;
+    std::vector<Action<>> afterHiding_;
+    int hidingDepth_ = 0;
+    /// Since it was last shown; the manager freezes a panel once.
+    bool isFrozen_ = false;
+    /// While the manager shows it, and whether a part or a listener has closed it meanwhile, in
+    /// which case the view stays hidden.
+    bool isShowing_ = false;
+    bool isHidden_ = false;
     bool isDestroyed_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "orvane/ui/panels/panel_view.h"
 
+#include <algorithm>
+
+#include "orvane/base/lifetime/immortal.h"
 #include "orvane/core/events/event_center.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/core/scene/scene_object_extender.h"
@@ -11,10 +14,24 @@
 namespace Orvane::UIKit {
 namespace {
 
-void EndTranslating() {
+/// The views whose transitions run, of every kind; the manager is translating while there is one.
+struct Translating : std::vector<Handle<const PanelView>> {};
+
+void BeginTranslating(const PanelView& view) {
+    auto& views = Immortal<Translating>();
+    if (std::ranges::count(views, &view) == 0) views.emplace_back(&view);
+    const auto manager = UIManager::Instance();
+    manager->isTranslating = true;
+    manager->UIMask()->Hold(view, view.BindPanel()->PanelInfo.uiLucenyType);
+}
+
+/// Leaves the mask to the transitions that still run, a pop-up's among them.
+void EndTranslating(const PanelView& view) {
+    auto& views = Immortal<Translating>();
+    std::erase_if(views, [&](const auto& one) { return !one || one == &view; });
     if (const auto manager = UIManager::Instance()) {
-        manager->UIMask()->HideMask();
-        manager->isTranslating = false;
+        manager->UIMask()->Release(view);
+        manager->isTranslating = !views.empty();
     }
 }
 
@@ -65,6 +82,7 @@ void PanelView::OnInit(PanelInfo&) {
 }
 
 void PanelView::OnShowStart(TransitionType transitionType) {
+    if (IsClosed()) return;
     Interrupt();
     Transform().SetAsLastSibling();
     gameObject().SetActive(true);
@@ -79,7 +97,10 @@ void PanelView::OnHideStart(TransitionType transitionType, UICloseMode mode) {
     isHiding_ = true;
     // A panel that is being destroyed has left the manager, so the transition has to hold it.
     const auto finish = [this, mode, panel = BindPanel()->shared_from_this()] {
-        if (std::exchange(isHiding_, false)) OnHideComplete(mode);
+        if (!std::exchange(isHiding_, false)) return;
+        const auto end = [this, mode] { OnHideComplete(mode); };
+        if (auto* owner = dynamic_cast<Panel*>(panel.get())) return owner->WhileHiding(end);
+        end();
     };
     Play(transitionType, ShowOrHide::Hide, {this, finish});
     for (const auto& subView : subPanelViews_) {
@@ -96,6 +117,7 @@ void PanelView::OnHideComplete(UICloseMode mode) {
 }
 
 void PanelView::OnReShow() {
+    if (IsClosed()) return;
     if (isHiding_) Interrupt();
     gameObject().SetActive(true);
 }
@@ -121,26 +143,27 @@ void PanelView::Play(TransitionType type, ShowOrHide flag, Action<> whenComplete
     auto* custom = codeTransition_ ? nullptr : gameObject().GetComponent<CustomTransition>();
     transition_ = custom ? custom : codeTransition_.get();
 
-    const auto manager = UIManager::Instance();
-    if (!transition_ || !isWanted) {
-        whenComplete();
-        if (!UITransition::isRunning()) EndTranslating();
-        return;
-    }
-
-    manager->isTranslating = true;
-    manager->UIMask()->ShowMask(*BindPanel());
-    const auto complete = [whenComplete] {
-        // First, since the step may open another panel, which then needs the mask.
-        EndTranslating();
+    // First, since the step may open another panel, which then needs the mask.
+    const auto complete = [this, whenComplete] {
+        EndTranslating(*this);
         whenComplete();
     };
+    if (!transition_ || !isWanted) return complete();
+
+    BeginTranslating(*this);
     if (custom) {
-        custom->DoTransition(flag, complete);
+        custom->DoTransition(flag, {this, complete});
     } else {
-        codeTransition_->DoTransition().OnComplete(complete);
+        codeTransition_->DoTransition().OnComplete({this, complete});
     }
-    transition_->onInterrupted = flag == ShowOrHide::Hide ? Action<>(complete) : EndTranslating;
+    transition_->onInterrupted = flag == ShowOrHide::Hide
+                                     ? Action<>(this, complete)
+                                     : Action<>(this, [this] { EndTranslating(*this); });
+}
+
+bool PanelView::IsClosed() const {
+    const auto* panel = dynamic_cast<const Panel*>(BindPanel().get());
+    return panel && panel->isShowing_ && panel->isHidden_;
 }
 
 void PanelView::Interrupt() {

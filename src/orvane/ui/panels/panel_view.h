@@ -95,6 +95,8 @@ private:
     void Play(TransitionType type, ShowOrHide flag, Action<> whenComplete);
     /// Stops the running transition; a hiding that it had begun is given up.
     void Interrupt();
+    /// By a part or a listener, before the view's own turn to show it came.
+    bool IsClosed() const;
 
     std::string assetName_;
     Handle<PanelViewComponent> viewComponent_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/services/time/time_task.h"
 #include "orvane/ui/blur/blur_ui_manager.h"
@@ -26,6 +27,20 @@ Core::AsyncProcess UIManager::Init(Core::AsyncProcess process) {
     history_.clear();
     process.SetCompelete(true);
     return process;
+}
+
+void UIManager::SetResolution(int width, int height) {
+    ForEachScaler([=](CanvasScaler& scaler) { scaler.referenceSize = {width, height}; });
+}
+
+void UIManager::SetMatchOnWidthOrHeight(float heightPercent) {
+    ForEachScaler([=](CanvasScaler& scaler) { scaler.heightWeight = heightPercent; });
+}
+
+void UIManager::ForEachScaler(const Action<CanvasScaler&>& change) const {
+    for (const auto& canvas : {_mCanvas, overlayCanvas_}) {
+        if (auto* scaler = canvas ? canvas->GetComponent<CanvasScaler>() : nullptr) change(*scaler);
+    }
 }
 
 Handle<Transform> UIManager::LayerOf(PanelLevel level) const {
@@ -64,8 +79,9 @@ void UIManager::WhenReady(const std::string& uiName, Action<PanelPtr> use) {
     }
     if (const auto* pooled = pool_.Find(uiName)) {
         const auto [panel, making] = *pooled;
+        // A part that opens its own panel while that hides comes after the hiding.
         making.Then({this, [panel, use] {
-                         if (!panel->isDestroyed()) use(panel);
+                         if (!panel->isDestroyed()) panel->WhenNotHiding([=] { use(panel); });
                      }});
     }
 }
@@ -94,8 +110,7 @@ void UIManager::OpenUI(NameKey uiName, Action<IPanel&> callback, Values args) {
     if (name != topMenuUIName) PopMgr::SetUIFlag(name);
     WhenReady(name, [this, callback = std::move(callback),
                      args = std::move(args)](const PanelPtr& panel) {
-        DoOpenUI(panel, args);
-        callback(*panel);
+        if (DoOpenUI(panel, args) && !panel->isDestroyed()) callback(*panel);
     });
 }
 
@@ -110,15 +125,23 @@ void UIManager::OpenUI(NameKey uiName, PanelLevel panelLevel, ShowMode showMode,
     });
 }
 
-void UIManager::DoOpenUI(const PanelPtr& panel, const Values& args) {
+bool UIManager::DoOpenUI(const PanelPtr& panel, const Values& args) {
     OnPanelOpenStartCallBack(*panel, args);
     Show(panel, args);
+    // A listener or a part may have closed it again.
+    if (!IsOpen(panel)) return false;
     if (panel->PanelInfo.isPushStack) {
         std::erase(history_, panel->PanelInfo.name);
         history_.push_back(panel->PanelInfo.name);
         LogPanelStack("OpenUI");
     }
     OnPanelOpenEndCallBack(*panel, args);
+    return true;
+}
+
+bool UIManager::IsOpen(const PanelPtr& panel) const {
+    return !panel->isDestroyed() &&
+           (std::ranges::count(shown_, panel) > 0 || std::ranges::count(stack_, panel) > 0);
 }
 
 void UIManager::Show(const PanelPtr& panel, const Values& args) {
@@ -126,11 +149,12 @@ void UIManager::Show(const PanelPtr& panel, const Values& args) {
     const bool isStacked = info.showMode == ShowMode::ReverseChange;
     if (!isStacked && std::ranges::count(shown_, panel) > 0) return;
 
-    if (isStacked && !stack_.empty()) PanelPtr(stack_.back())->Freeze();
+    if (isStacked) FreezeTop();
     if (info.showMode == ShowMode::HideOther) {
-        for (const auto& other : OpenPanels()) other->Hide(TransitionType::None, UICloseMode::Hide);
+        for (const auto& other : OpenPanels()) Hide(other, TransitionType::None, UICloseMode::Hide);
     }
-    // A listener may have closed it since.
+    // A listener may have opened it, or closed it, since.
+    if (!isStacked && std::ranges::count(shown_, panel) > 0) return;
     if (Find(info.name) != panel) {
         if (isStacked)
             LogUtil::LogErrorFormat("PopPanel", "{0} : 没有找到该界面，请检查！！！", info.name);
@@ -139,8 +163,27 @@ void UIManager::Show(const PanelPtr& panel, const Values& args) {
 
     auto& open = isStacked ? stack_ : shown_;
     open.push_back(panel);
+    if (info.showMode == ShowMode::HideOther) ++otherHidings_;
+    panel->isFrozen_ = false;
     panel->Open(args);
-    if (std::ranges::count(open, panel) > 0) panel->Show(info.openTransitionType);
+    if (std::ranges::count(open, panel) > 0)
+        Reveal(panel, [&] { panel->Show(info.openTransitionType); });
+}
+
+void UIManager::Reveal(const PanelPtr& panel, const Action<>& step) {
+    panel->isHidden_ = false;
+    const bool wasShowing = std::exchange(panel->isShowing_, true);
+    const OnScopeExit shown([&] { panel->isShowing_ = wasShowing; });
+    step();
+}
+
+void UIManager::FreezeTop() {
+    // Its listeners may stack another panel over it, which is then below the new one in turn.
+    while (!stack_.empty() && !stack_.back()->isFrozen_) {
+        const auto top = stack_.back();
+        top->isFrozen_ = true;
+        top->Freeze();
+    }
 }
 
 std::vector<UIManager::PanelPtr> UIManager::OpenPanels() const {
@@ -182,13 +225,28 @@ UIManager::PanelPtr UIManager::CloseByShowMode(const PanelPtr& panel, UICloseMod
         Forget(*closed);
         Forget(*panel);
     }
-    closed->Hide(panel->PanelInfo.closeTransitionType, mode);
+    const auto hidingsBefore = otherHidings_;
+    Hide(closed, panel->PanelInfo.closeTransitionType, mode);
 
-    if (showMode == ShowMode::ReverseChange && !stack_.empty()) PanelPtr(stack_.back())->ReShow();
-    if (showMode == ShowMode::HideOther) {
-        for (const auto& other : OpenPanels()) other->ReShow();
+    if (showMode == ShowMode::ReverseChange && !stack_.empty()) ReShow(stack_.back());
+    // Unless its hiding has shown another panel that hides them all.
+    if (showMode == ShowMode::HideOther && otherHidings_ == hidingsBefore) {
+        // Not one that a listener of another has closed meanwhile.
+        for (const auto& other : OpenPanels()) {
+            if (IsOpen(other)) ReShow(other);
+        }
     }
     return closed;
+}
+
+void UIManager::ReShow(PanelPtr panel) {
+    panel->isFrozen_ = false;
+    Reveal(panel, [&] { panel->ReShow(); });
+}
+
+void UIManager::Hide(PanelPtr panel, TransitionType transitionType, UICloseMode mode) {
+    panel->isHidden_ = true;
+    panel->Hide(transitionType, mode);
 }
 
 // Going back
@@ -276,7 +334,9 @@ void UIManager::OpenBlurEffectAfterPopPanel(PopPanel& popPanel) {
 }
 
 void UIManager::TryCloseBlurEffectOnClosePopPanel(const PopPanel* closing) {
-    if (BlurUIManager::Instance()->TryCloseBlurEffectOnClosePopPanel(closing))
+    // The blur manager's object may be gone before the pop-ups, as when the game ends.
+    const auto blur = BlurUIManager::Instance();
+    if (blur && blur->TryCloseBlurEffectOnClosePopPanel(closing))
         SetCanvasRenderMode(CanvasMode::Overlay);
 }
 

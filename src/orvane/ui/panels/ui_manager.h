@@ -84,10 +84,9 @@ public:
     void OpenBlurEffectAfterGuidePanel(Component& guidePanel);
     void CloseBlurEffectOnCloseGuidePanel();
 
-    void SetResolution(int width, int height) { _mCanvasScaler->referenceSize = {width, height}; }
-    void SetMatchOnWidthOrHeight(float heightPercent) {
-        _mCanvasScaler->heightWeight = heightPercent;
-    }
+    /// Of the UI canvas and of the overlays' one alike.
+    void SetResolution(int width, int height);
+    void SetMatchOnWidthOrHeight(float heightPercent);
     void SetCanvasRenderMode(CanvasMode renderMode) { _mCanvas->mode = renderMode; }
     void EnableUIClickEvent(bool value) { _mEventSystem->SetActive(value); }
 
@@ -142,6 +141,9 @@ public:
     Handle<UITimeLine> MUITimeLine() const { return _mUITimeLine; }
     Handle<RenderKit::UIStackCamera> UICamera() const { return _mUICamera; }
     Handle<Canvas> MCanvas() const { return _mCanvas; }
+    /// Over the blurred pop-ups' canvas, so that the masks, the loading screens, the notices and
+    /// the tips cover every pop-up. Only the guide's own canvases lie higher.
+    Handle<Canvas> MOverlayCanvas() const { return overlayCanvas_; }
     Handle<CanvasScaler> MCanvasScaler() const { return _mCanvasScaler; }
     Handle<CanvasRaycaster> MGraphicRaycaster() const { return _mGraphicRaycaster; }
     Handle<SceneObject> MEventSystem() const { return _mEventSystem; }
@@ -160,14 +162,24 @@ private:
         Task<> making;
     };
 
+    /// Both canvases are laid out alike.
+    void ForEachScaler(const Action<CanvasScaler&>& change) const;
     PanelPtr Find(std::string_view uiName) const;
     void WhenReady(const std::string& uiName, Action<PanelPtr> use);
     Task<> Make(PanelPtr panel);
     /// Takes it out of the pool, the shown set and the stack.
     void Forget(const Panel& panel);
 
-    void DoOpenUI(const PanelPtr& panel, const Values& args);
+    /// False when a listener or a part has closed the panel again on the way.
+    bool DoOpenUI(const PanelPtr& panel, const Values& args);
+    bool IsOpen(const PanelPtr& panel) const;
     void Show(const PanelPtr& panel, const Values& args);
+    /// Each panel under the top of the stack is frozen once.
+    void FreezeTop();
+    void ReShow(PanelPtr panel);
+    void Hide(PanelPtr panel, TransitionType transitionType, UICloseMode mode);
+    /// Runs a step that shows the panel, within which a part may hide it again.
+    void Reveal(const PanelPtr& panel, const Action<>& step);
     /// The shown panels, and then the stack from its top.
     std::vector<PanelPtr> OpenPanels() const;
     /// The one that was closed, if any.
@@ -184,6 +196,8 @@ private:
     /// The ReverseChange panels, and the names for going back; both with their top last.
     std::vector<PanelPtr> stack_;
     std::vector<std::string> history_;
+    /// Counts the HideOther panels shown, to tell whether one came in the meantime.
+    unsigned otherHidings_ = 0;
 
     // The parts, under their names in the template.
     Handle<Transform> _mBgLayer;
@@ -210,6 +224,7 @@ private:
     Handle<CanvasScaler> _mCanvasScaler;
     Handle<CanvasRaycaster> _mGraphicRaycaster;
     Handle<SceneObject> _mEventSystem;
+    Handle<Canvas> overlayCanvas_;
     Handle<RectTransform> leftMask_;
     Handle<RectTransform> rightMask_;
 
@@ -219,7 +234,7 @@ private:
                      _mForwardLayer, _mGuideLayer, _mUIEffectTrans, _mUIMask, _mUILoading,
                      _mUIBlackMask, _mUIGuide, _mTopMask, _mUISystemNotify, _mUITips, _mUITimeLine,
                      _mCanvas, _mCanvasScaler, _mGraphicRaycaster, _mEventSystem, topMenuUIName,
-                     leftMask_, rightMask_, targetAspect, isPad, _mUICamera));
+                     leftMask_, rightMask_, targetAspect, isPad, _mUICamera, overlayCanvas_));
 };
 
 }  // namespace Orvane::UIKit

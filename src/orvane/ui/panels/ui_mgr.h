@@ -165,6 +165,9 @@ inline Handle<Orvane::Camera> Camera() {
 inline Handle<Canvas> MCanvas() {
     return UIManager::Instance()->MCanvas();
 }
+inline Handle<Canvas> MOverlayCanvas() {
+    return UIManager::Instance()->MOverlayCanvas();
+}
 inline Handle<CanvasScaler> MCanvasScaler() {
     return UIManager::Instance()->MCanvasScaler();
 }

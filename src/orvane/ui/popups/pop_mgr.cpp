@@ -1,6 +1,7 @@
 #include "orvane/ui/popups/pop_mgr.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "orvane/base/lifetime/immortal.h"
 
@@ -13,6 +14,7 @@ struct Queues {
     TextMap<Pops> popPanels;
     std::string curOpenUI;
     RoutineHandle routine;
+    std::recursive_mutex locker;
 };
 
 Pops& CurrentQueue() {
@@ -52,7 +54,12 @@ void SetUIFlag(const std::string& uiName) {
     auto& queues = Immortal<Queues>();
     queues.curOpenUI = uiName;
     queues.routine.Kill();
+    const std::scoped_lock starting(queues.locker);
     Scheduler::Start(queues.routine, OpenInTurn(PopPanel::pops()));
+}
+
+std::recursive_mutex& locker() {
+    return Immortal<Queues>().locker;
 }
 
 }  // namespace Orvane::UIKit::PopMgr

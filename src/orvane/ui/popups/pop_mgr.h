@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "orvane/ui/popups/pop_panel.h"
@@ -14,5 +15,9 @@ void Add2PopQueue(PopPanel& pop);
 /// Makes that panel the current one; the others' pop-ups wait for theirs. Its first pop-up does not
 /// wait for those that are open by now.
 void SetUIFlag(const std::string& uiName);
+
+/// Held while SetUIFlag starts the queue's routine, whose first step runs within. Recursive, since
+/// a pop-up that opens in that step may open a panel in turn.
+std::recursive_mutex& locker();
 
 }  // namespace Orvane::UIKit::PopMgr

@@ -15,12 +15,6 @@ struct PopUps {
     Event<PopPanel&> onClose;
 };
 
-void HideMask() {
-    // A panel's transition may be using it too, and then hides it itself.
-    const auto manager = UIManager::Instance();
-    if (manager && !manager->isTranslating) manager->UIMask()->HideMask();
-}
-
 }  // namespace
 
 PopPanelQueue::PopPanelQueue(PopPanel& popPanel, PopPanelInfo panelInfo)
@@ -97,12 +91,17 @@ void PopPanel::Close(Action<> callBack) {
 
 void PopPanel::Play(bool isShow, Action<> whenComplete) {
     if (!transition_) return whenComplete();
-    transition_->DoTransition(isShow ? ShowOrHide::Show : ShowOrHide::Hide, [whenComplete] {
-        HideMask();
-        whenComplete();
-    });
-    transition_->onInterrupted = HideMask;
-    UIManager::Instance()->UIMask()->ShowMask(*this);
+    // A panel's transition may be holding the mask too; the last to end hides it.
+    const auto release = [this] {
+        if (const auto manager = UIManager::Instance()) manager->UIMask()->Release(*this);
+    };
+    transition_->DoTransition(isShow ? ShowOrHide::Show : ShowOrHide::Hide,
+                              {this, [release, whenComplete] {
+                                   release();
+                                   whenComplete();
+                               }});
+    transition_->onInterrupted = {this, release};
+    UIManager::Instance()->UIMask()->Hold(*this, UILucenyType);
 }
 
 void PopPanel::EndClosing() {
@@ -126,6 +125,12 @@ void PopPanel::CloseSelf() {
 
 void PopPanel::OnDestroyed() {
     std::erase(Immortal<PopUps>().open, this);
+    if (const auto manager = UIManager::Instance()) {
+        manager->UIMask()->Release(*this);
+        // Destroyed while it was open: the blur that it asked for goes with it.
+        if (isOpen_ && PopPanelInfo.isShowBlur) manager->TryCloseBlurEffectOnClosePopPanel(this);
+    }
+    isOpen_ = false;
     // Destroyed in the middle of its closing: whoever waits for the end still hears of it.
     if (isClosing_ && !std::exchange(isClosed_, true)) {
         if (PopPanelInfo.isPopQueue) PopNext();

@@ -47,11 +47,6 @@ std::shared_ptr<UITransition> UITransition::Create(TransitionType transitionType
     return made;
 }
 
-bool UITransition::isRunning() {
-    const auto current = Immortal<Current>().lock();
-    return current && current->Tweener;
-}
-
 void UITransition::Kill() {
     const auto interrupted = std::exchange(onInterrupted, nullptr);
     Tweener.Kill();

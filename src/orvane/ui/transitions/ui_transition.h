@@ -13,7 +13,6 @@ public:
     /// Kills the current one, and sets the view to the start of the new one. Null for None.
     static std::shared_ptr<UITransition> Create(TransitionType transitionType,
                                                 IPanelView& panelView);
-    static bool isRunning();
 
     float duration() const override { return duration_; }
     void Kill() override;
