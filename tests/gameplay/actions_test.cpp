@@ -99,6 +99,27 @@ TEST_F(Actions, AParallelNodeCountsDisposedAndAnnouncedActions) {
     EXPECT_EQ(trace, ">");
 }
 
+TEST_F(Actions, AnActionThatRestartsItsNodeIsFreshForTheNewPass) {
+    using Make = Delegate<std::shared_ptr<Node>()>;
+    for (const Make& make :
+         {Make(&ActionExecuter::SingleNode), Make(&ActionExecuter::QueueNode),
+          Make(&ActionExecuter::ParallelNode), Make(&ActionExecuter::TimeLineNode)}) {
+        trace.clear();
+        const auto node = make();
+        int asks = 0;
+        // Done at its second ask in each pass; in the first it restarts its node then.
+        node->Append(UntilAction::Allocate([&] {
+            trace += 'a';
+            const bool isDone = ++asks % 2 == 0;
+            if (asks == 2) node->RunAgain();
+            return isDone;
+        }));
+        node->SetFinish(Note('>')).Run();
+        StepFrames(6);
+        EXPECT_EQ(trace, "aaaa>");
+    }
+}
+
 TEST_F(Actions, ATimeLineCountsEveryDelayFromItsStart) {
     const auto node = ActionExecuter::TimeLineNode();
     node->Append(1, Do('b')).Append(0.5f, Do('a')).Append(2, Do('c')).SetFinish(Note('>')).Run();
