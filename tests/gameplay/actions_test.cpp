@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "orvane/gameplay/actions/action_executer.h"
@@ -122,8 +124,9 @@ TEST_F(Actions, AnActionThatRestartsItsNodeIsFreshForTheNewPass) {
 
 TEST_F(Actions, ATimeLineCountsEveryDelayFromItsStart) {
     const auto node = ActionExecuter::TimeLineNode();
-    node->Append(1, Do('b')).Append(0.5f, Do('a')).Append(2, Do('c')).SetFinish(Note('>')).Run();
-    for (const auto* expected : {"a", "ab", "ab", "abc>"}) {
+    node->Append(1, Do('b')).Append(0.5f, Do('a')).Append(2, Do('c')).SetFinish(Note('>'));
+    node->Append(NAN, Do('n')).Run();  // As soon as at 0.
+    for (const auto* expected : {"an", "anb", "anb", "anbc>"}) {
         StepFrames(1, 0.5f);
         EXPECT_EQ(trace, expected);
     }

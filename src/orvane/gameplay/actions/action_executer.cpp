@@ -1,5 +1,7 @@
 #include "orvane/gameplay/actions/action_executer.h"
 
+#include <cmath>
+
 #include "orvane/base/lifetime/on_scope_exit.h"
 
 namespace Orvane {
@@ -103,7 +105,7 @@ void ParallelNode::UnRegistEvent() {
 
 TimeLineNode& TimeLineNode::Append(float time, std::shared_ptr<IAction> action) {
     Node::Append(std::move(action));
-    times_.push_back(time);
+    times_.push_back(std::isnan(time) ? 0 : time);
     return *this;
 }
 
