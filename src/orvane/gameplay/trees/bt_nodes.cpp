@@ -1,5 +1,6 @@
 #include "orvane/gameplay/trees/bt_nodes.h"
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/gameplay/trees/bt_tree.h"
 
 namespace Orvane::BTKit {
@@ -32,18 +33,32 @@ bool BTNodeRunTime::isPreNodeIsSelectNode() const {
     return preNode_ && preNode_ == selectNode_;
 }
 
+unsigned BTNodeRunTime::TreeMark() const {
+    return btTree ? btTree->RunMark() : 0;
+}
+
+bool BTNodeRunTime::IsTreeGoingOn(unsigned mark) const {
+    // Before the tree's Init, a node has no tree to watch.
+    return btTree ? btTree->IsRunMarked(mark) : !btTree.isSet();
+}
+
 void BTNode_Selector::OnStart() {
     next_ = nullptr;
     BTNodeRunTime::OnStart();
+    const auto mark = TreeMark();
     for (auto* child : nodes()) {
-        if (child->OnUpdate() == BTNodeResult::Success) break;
+        const auto answer = child->OnUpdate();
+        if (!IsTreeGoingOn(mark) || answer == BTNodeResult::Success) break;
         child->OnStart();
+        if (!IsTreeGoingOn(mark)) break;
     }
 }
 
 BTNodeResult BTNode_Selector::OnUpdate() {
+    const auto mark = TreeMark();
     for (auto* child : nodes()) {
         const auto answer = child->OnUpdate();
+        if (!IsTreeGoingOn(mark)) return SetResult(BTNodeResult::Paused);
         if (answer == BTNodeResult::Success) next_ = child;
         if (answer == BTNodeResult::Success || answer == BTNodeResult::Running) {
             return SetResult(answer);
@@ -58,20 +73,25 @@ void BTNode_Selector::OnEnd() {
 }
 
 BTNodeResult BTNode_Action::OnUpdate() {
-    if (selectNode() && conditionNode()) {
-        // Its own parent would ask this very action.
-        auto* selector = isPreNodeIsSelectNode() ? selectNode()->selectNode() : selectNode();
-        if (const auto* urgent = GetSelectorResult(selector); urgent && urgent->id() != id()) {
-            btTree->ForceNode(urgent->id());
-            OnEnd();
-        }
+    if (!selectNode() || !conditionNode() || isChecking_) return SetResult(BTNodeResult::Success);
+    isChecking_ = true;
+    const OnScopeExit checked([this] { isChecking_ = false; });
+
+    // Its own parent would ask this very action.
+    auto* selector = isPreNodeIsSelectNode() ? selectNode()->selectNode() : selectNode();
+    const auto mark = TreeMark();
+    if (const auto* urgent = GetSelectorResult(selector, mark); urgent && urgent->id() != id()) {
+        btTree->ForceNode(urgent->id());
+        // A stop has ended it already, and a destruction ends the frame's work.
+        if (btTree && btTree->btState() != BTState::UnStart) OnEnd();
     }
     return SetResult(BTNodeResult::Success);
 }
 
-BTNodeRunTime* BTNode_Action::GetSelectorResult(BTNode_Selector* selector) const {
+BTNodeRunTime* BTNode_Action::GetSelectorResult(BTNode_Selector* selector, unsigned mark) const {
     for (; selector; selector = selector->selectNode()) {
         const auto answer = selector->OnUpdate();
+        if (!IsTreeGoingOn(mark)) break;
         if (answer == BTNodeResult::Failed) continue;
         if (answer != BTNodeResult::Success) break;
         auto* chosen = selector->nextNode();

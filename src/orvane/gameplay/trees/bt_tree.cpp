@@ -37,8 +37,10 @@ struct BTTree::Nodes {
     std::vector<std::shared_ptr<BTNodeRunTime>> owned;
     /// Where the routines began whose first steps are on the stack.
     std::vector<const BTNodeRunTime*> starting;
-    /// While a stop ends the nodes, any of which may stop the tree again.
+    /// While a stop ends the nodes, any of which may stop the tree again, or start it once the
+    /// stop is over.
     bool isStopping = false;
+    bool isStartDue = false;
 
     explicit Nodes(const BTGragh& graph) {
         auto& first = *graph.nodes().front();
@@ -106,7 +108,9 @@ void BTTree::Init(const Values& args) {
 
 void BTTree::Start() {
     if (!nodes_) return;
-    if (coroutineModel_.IsDone()) {
+    if (nodes_->isStopping) {
+        nodes_->isStartDue = true;
+    } else if (coroutineModel_.IsDone()) {
         btState_ = BTState::Running;
         StartRoutine();
     } else {
@@ -134,13 +138,23 @@ void BTTree::UnPause() {
 
 void BTTree::Stop() {
     const auto nodes = nodes_;
-    if (!nodes || nodes->isStopping) return;
+    if (!nodes) return;
+    if (nodes->isStopping) {
+        nodes->isStartDue = false;
+        return;
+    }
     DropRoutine();
     btState_ = BTState::UnStart;
-    nodes->isStopping = true;
-    const OnScopeExit stopped([&nodes] { nodes->isStopping = false; });
-    for (const auto& [id, node] : nodes->byId) node->OnEnd();
-    LogUtil::Log(tag, "停止行为树");
+    {
+        nodes->isStopping = true;
+        const OnScopeExit stopped([&nodes] { nodes->isStopping = nodes->isStartDue = false; });
+        const Handle self(this);
+        for (const auto& [id, node] : nodes->byId) node->OnEnd();
+        LogUtil::Log(tag, "停止行为树");
+        // Ended, the current node would never move again, so a start waits until now.
+        if (!self || nodes_ != nodes || !nodes->isStartDue) return;
+    }
+    Start();
 }
 
 void BTTree::ForceNode(int id) {
@@ -197,6 +211,14 @@ void BTTree::StartRoutine() {
     nodes->starting.push_back(nodes->current);
     const OnScopeExit started([&nodes] { nodes->starting.pop_back(); });
     Scheduler::Start(coroutineModel_.coroutineHandle, RunningProcess(nodes, isRing));
+}
+
+unsigned BTTree::RunMark() const {
+    return nodes_ ? nodes_->run : 0;
+}
+
+bool BTTree::IsRunMarked(unsigned mark) const {
+    return nodes_ && nodes_->run == mark;
 }
 
 void BTTree::DropRoutine() {
