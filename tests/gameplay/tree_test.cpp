@@ -227,6 +227,19 @@ TEST_F(Trees, AStartFromAnEndDuringAStopTakesEffectAfterIt) {
     }
 }
 
+TEST_F(Trees, ALongChainIsBuiltWithoutRecursion) {
+    constexpr int length = 100'000;
+    std::string graph = R"({"nodes": [{"kind": "EnterNode", "exit": [1]})";
+    for (int id = 1; id + 1 < length; ++id) {
+        graph += Format(R"(, {{"kind": "SequenceNode", "exit": [{0}]}})", id + 1);
+    }
+    graph += R"(, {"kind": "ActionNode", "name": "Last", "script": "Game.Act"}]})";
+    content.Add("Long.graph", graph);
+    Make("Long.graph");
+    tree->Start();
+    EXPECT_EQ(Calls(length), "Last+Last?Last-");
+}
+
 TEST_F(Trees, DisposingLeavesAnotherHoldersReference) {
     Ready();
     AssetsKit::AssetsManager::Instance().LoadAssetSync<BTGragh>("Chain.graph", false);

@@ -6,12 +6,11 @@
 namespace Orvane::BTKit {
 namespace {
 
+/// The parent's own answer is already known, so a long chain costs one step a node.
 template <class Kind>
-Kind* Nearest(BTNodeRunTime* node) {
-    for (; node; node = node->preNode()) {
-        if (auto* found = dynamic_cast<Kind*>(node)) return found;
-    }
-    return nullptr;
+Kind* Nearest(BTNodeRunTime* parent, Kind* parentsNearest) {
+    if (auto* found = dynamic_cast<Kind*>(parent)) return found;
+    return parent ? parentsNearest : nullptr;
 }
 
 }  // namespace
@@ -25,8 +24,8 @@ BTNodeRunTime::BTNodeRunTime(GraphNode node)
 
 void BTNodeRunTime::SetPreNode(BTNodeRunTime* parent) {
     preNode_ = parent;
-    selectNode_ = Nearest<BTNode_Selector>(parent);
-    conditionNode_ = Nearest<BTNode_Condition>(parent);
+    selectNode_ = Nearest(parent, parent ? parent->selectNode_ : nullptr);
+    conditionNode_ = Nearest(parent, parent ? parent->conditionNode_ : nullptr);
 }
 
 bool BTNodeRunTime::isPreNodeIsSelectNode() const {

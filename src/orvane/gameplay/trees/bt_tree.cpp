@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/content/assets/assets_manager.h"
@@ -14,15 +15,33 @@ using Core::LogUtil;
 
 constexpr std::string_view tag = "BTTree";
 
-using Path = std::vector<const BTNodeBase*>;
+/// A node being built, and those of its children that are not yet.
+struct Level {
+    BTNodeRunTime* node;
+    std::vector<BTNodeBase*> children;
+    std::size_t next = 0;
+};
 
-void RefuseCycle(const BTGragh& graph, const Path& path, const BTNodeBase& next) {
+/// `levels` lead from the root down to the node that leads to `next`.
+[[noreturn]] void RefuseCycle(const BTGragh& graph, const std::vector<Level>& levels,
+                              const BTNodeBase& next) {
     std::string cycle;
-    for (auto node = std::ranges::find(path, &next); node != path.end(); ++node) {
-        cycle += Format("{0} ({1}) -> ", (*node)->name, (*node)->ID);
+    auto level =
+        std::ranges::find(levels, &next, [](const Level& it) { return &it.node->nodeBase(); });
+    for (; level != levels.end(); ++level) {
+        cycle += Format("{0} ({1}) -> ", level->node->name(), level->node->id());
     }
-    if (cycle.empty()) return;
     throw FormatError(Format("The graph {0} has a cycle: {1}{2}", graph.name(), cycle, next.name));
+}
+
+/// By priority; equal priorities stay in the graph's order.
+std::vector<BTNodeBase*> ChildrenOf(const BTNodeBase& node) {
+    std::multimap<int, BTNodeBase*> byPriority;
+    for (const auto& drawn : node.exit()) byPriority.emplace(drawn->priority, &*drawn);
+    std::vector<BTNodeBase*> children;
+    children.reserve(byPriority.size());
+    for (const auto& [priority, drawn] : byPriority) children.push_back(drawn);
+    return children;
 }
 
 }  // namespace
@@ -47,31 +66,42 @@ struct BTTree::Nodes {
         root = current = &Create(first);
         if (!first.enter().empty()) root->SetPreNode(&Create(*first.enter().front()));
         byId.Add(root->id(), root);
-        Path path;
-        BuildBelow(*root, graph, path);
+        BuildBelow(*root, graph);
         LinkExits();
     }
 
     BTNodeRunTime& Create(BTNodeBase& drawn) { return *owned.emplace_back(drawn.CreateBTNode()); }
 
-    void BuildBelow(BTNodeRunTime& parent, const BTGragh& graph, Path& path) {
-        path.push_back(&parent.nodeBase());
-        std::multimap<int, BTNodeBase*> children;  // Equal priorities stay in the graph's order.
-        for (const auto& drawn : parent.nodeBase().exit())
-            children.emplace(drawn->priority, &*drawn);
-        for (const auto& [priority, drawn] : children) {
-            RefuseCycle(graph, path, *drawn);
-            if (byId.contains(drawn->ID)) {
-                throw DuplicateKeyError(Format("The graph {0} reaches {1} ({2}) on two paths",
-                                               graph.name(), drawn->name, drawn->ID));
+    /// Depth first, without recursion, since a graph may be a chain of any length. Each node is
+    /// registered after its descendants.
+    void BuildBelow(BTNodeRunTime& root, const BTGragh& graph) {
+        std::vector<Level> levels;
+        std::unordered_set<const BTNodeBase*> onPath;
+        const auto descend = [&](BTNodeRunTime& node) {
+            levels.push_back({&node, ChildrenOf(node.nodeBase())});
+            onPath.insert(&node.nodeBase());
+        };
+        descend(root);
+        while (!levels.empty()) {
+            auto& level = levels.back();
+            if (level.next == level.children.size()) {
+                auto* built = level.node;
+                onPath.erase(&built->nodeBase());
+                levels.pop_back();
+                if (!levels.empty()) byId.Add(built->id(), built);
+                continue;
             }
-            auto& child = Create(*drawn);
-            child.SetPreNode(&parent);
-            parent.AddNextNodes(child);
-            BuildBelow(child, graph, path);
-            byId.Add(child.id(), &child);
+            auto& drawn = *level.children[level.next++];
+            if (onPath.contains(&drawn)) RefuseCycle(graph, levels, drawn);
+            if (byId.contains(drawn.ID)) {
+                throw DuplicateKeyError(Format("The graph {0} reaches {1} ({2}) on two paths",
+                                               graph.name(), drawn.name, drawn.ID));
+            }
+            auto& child = Create(drawn);
+            child.SetPreNode(level.node);
+            level.node->AddNextNodes(child);
+            descend(child);
         }
-        path.pop_back();
     }
 
     void LinkExits() {
