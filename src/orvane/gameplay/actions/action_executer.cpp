@@ -49,8 +49,11 @@ void ParallelNode::OnRun() {
     UnRegistEvent();
     finishCount_ = 0;
     for (const auto& action : MQueue()) {
-        const Action<> listener(
-            this, [this, index = branches_.size()] { OnActionFinishCallBack(index); });
+        // A finish that is being announced when a listener restarts the node still reaches the
+        // listener of the pass that was given up.
+        const Action<> listener(this, [this, index = branches_.size(), current = pass()] {
+            if (pass() == current) OnActionFinishCallBack(index);
+        });
         if (auto* known = dynamic_cast<NodeAction*>(action.get())) {
             known->OnFinishCallBack.Add(listener);
         }
