@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "orvane/gameplay/actions/action_executer.h"
@@ -99,10 +101,74 @@ TEST_F(Actions, AParallelNodeCountsDisposedAndAnnouncedActions) {
     EXPECT_EQ(trace, ">");
 }
 
+TEST_F(Actions, AnActionThatRestartsItsNodeIsFreshForTheNewPass) {
+    using Make = Delegate<std::shared_ptr<Node>()>;
+    for (const Make& make :
+         {Make(&ActionExecuter::SingleNode), Make(&ActionExecuter::QueueNode),
+          Make(&ActionExecuter::ParallelNode), Make(&ActionExecuter::TimeLineNode)}) {
+        trace.clear();
+        const auto node = make();
+        int asks = 0;
+        // Done at its second ask in each pass; in the first it restarts its node then.
+        node->Append(UntilAction::Allocate([&] {
+            trace += 'a';
+            const bool isDone = ++asks % 2 == 0;
+            if (asks == 2) node->RunAgain();
+            return isDone;
+        }));
+        node->SetFinish(Note('>')).Run();
+        StepFrames(6);
+        EXPECT_EQ(trace, "aaaa>");
+    }
+}
+
+TEST_F(Actions, ACallbackMayRestartOrDisposeItsNode) {
+    using Make = Delegate<std::shared_ptr<Node>()>;
+    const Make single(&ActionExecuter::SingleNode);
+    const Make queue(&ActionExecuter::QueueNode);
+    const Make parallel(&ActionExecuter::ParallelNode);
+    const Make line(&ActionExecuter::TimeLineNode);
+    struct Case {
+        Make make;
+        char at;  // a, b: the actions' callbacks; d: the delay's finish; >: the node's finish.
+        bool isRestart;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {single, 'a', true, "<aa>"},        {single, '>', true, "<a>a>"},
+        {queue, 'd', true, "<adadb>"},      {queue, '>', true, "<adb>adb>"},
+        {queue, 'd', false, "<ad"},         {parallel, 'd', true, "<abdabd>"},
+        {parallel, '>', true, "<abd>abd>"}, {parallel, 'd', false, "<abd"},
+        {line, 'd', true, "<abdabd>"},      {line, '>', true, "<abd>abd>"},
+    };
+    for (const auto& [make, at, isRestart, expected] : cases) {
+        trace.clear();
+        const auto node = make();
+        bool hasActed = false;
+        const auto hook = [&](char letter) -> Action<> {
+            return [&, letter] {
+                trace += letter;
+                if (letter != at || std::exchange(hasActed, true)) return;
+                if (isRestart) {
+                    node->RunAgain();
+                } else {
+                    node->Dispose();
+                }
+            };
+        };
+        node->Append({CustomAction::Allocate(hook('a')), DelayAction::Allocate(0.5f, hook('d')),
+                      CustomAction::Allocate(hook('b'))});
+        node->SetBegin(hook('<')).SetFinish(hook('>')).Run();
+        StepFrames(8, 0.25f);
+        EXPECT_EQ(trace, expected);
+    }
+}
+
 TEST_F(Actions, ATimeLineCountsEveryDelayFromItsStart) {
     const auto node = ActionExecuter::TimeLineNode();
-    node->Append(1, Do('b')).Append(0.5f, Do('a')).Append(2, Do('c')).SetFinish(Note('>')).Run();
-    for (const auto* expected : {"a", "ab", "ab", "abc>"}) {
+    node->Append(1, Do('b')).Append(0.5f, Do('a')).Append(2, Do('c')).SetFinish(Note('>'));
+    node->Append(NAN, Do('n')).Run();  // As soon as at 0.
+    for (const auto* expected : {"an", "anb", "anb", "anbc>"}) {
         StepFrames(1, 0.5f);
         EXPECT_EQ(trace, expected);
     }

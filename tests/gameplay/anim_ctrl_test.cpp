@@ -31,8 +31,12 @@ TEST_F(AnimControl, StretchesAStateToTheWantedTime) {
 
     EXPECT_EQ(control->Play("Base.Hit", 0), 1);
     EXPECT_EQ(control->animator->speed, 1);
-    EXPECT_EQ(control->Play("Idle", 2), 2);
-    EXPECT_EQ(control->animator->speed, 0);
+    for (const auto* name : {"Idle", "Base.Nowhere"}) {
+        control->SetSpeed(1);
+        EXPECT_EQ(control->Play(name, 2), 2);
+        EXPECT_EQ(control->animator->speed, 0);
+    }
+    EXPECT_EQ(control->animator->currentState().name, "Idle");
 }
 
 TEST_F(AnimControl, OnlyTheLastTriggerIsPending) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "orvane/core/logging/log_util.h"
@@ -129,6 +130,33 @@ TEST(AttributeSets, ALimitRemembersTheFirstExcess) {
     EXPECT_EQ(set->Limit().Limit().TryRevertLimit().speed, 5);
     set->maxima.Add("mana", 1);
     EXPECT_ERROR(set->Limit(), MissingKeyError, "mana");
+}
+
+TEST(AttributeSets, AnExcessThatCannotBeGivenBackStaysRecordedWithThoseAfterIt) {
+    // A maximum of a wider type than its value: the excess is recorded, then the clip refused.
+    const ValueMap health{{"health", 100}};
+    const ValueMap speed{{"speed", 5.0}};
+    for (const bool isHealthFirst : {false, true}) {
+        const auto set = MakeStats(130, 5.5f);
+        for (const auto* maxima :
+             isHealthFirst ? std::array{&health, &speed} : std::array{&speed, &health}) {
+            set->maxima = *maxima;
+            if (maxima == &speed) {
+                EXPECT_THROW(set->Limit(), CastError);
+            } else {
+                set->Limit();
+            }
+        }
+        EXPECT_THROW(set->TryRevertLimit(), CastError);
+        EXPECT_THROW(set->TryRevertLimit(), CastError);
+
+        const auto& record = set->overflowAttribute();
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->GetValue("speed") == Value(0.5));
+        EXPECT_TRUE(record->GetValue("health") == (isHealthFirst ? Value() : Value(30)));
+        EXPECT_TRUE(set->attributeValues().at("health")->Value() ==
+                    Value(isHealthFirst ? 130 : 100));
+    }
 }
 
 TEST(AttributeSets, PropertiesFollowOnlyWhenWrittenBack) {

@@ -26,6 +26,13 @@ constexpr auto guard = R"({"nodes": [
     {"kind": "ActionNode", "name": "AA", "script": "Game.Act"},
     {"kind": "ActionNode", "name": "AB", "script": "Game.Act"}]})";
 
+constexpr auto nested = R"({"nodes": [
+    {"kind": "EnterNode", "exit": [1]},
+    {"kind": "ConditionNode", "name": "C", "script": "Game.Check", "exit": [2]},
+    {"kind": "SelectorNode", "exit": [3]},
+    {"kind": "SelectorNode", "exit": [4]},
+    {"kind": "ActionNode", "name": "A", "script": "Game.Act"}]})";
+
 constexpr auto chain = R"({"nodes": [
     {"kind": "ActionNode", "name": "A", "script": "Game.Act", "exit": [1]},
     {"kind": "ActionNode", "name": "B", "script": "Game.Act", "exit": [2]},
@@ -35,7 +42,7 @@ struct Trees : testing::Test {
     Trees() {
         Module::Load(Files::Read(ORVANE_NODES_MODULE));
         content.appConfig["gameAssembly"] = "Nodes";
-        content.Add("Guard.graph", guard).Add("Chain.graph", chain);
+        content.Add("Guard.graph", guard).Add("Chain.graph", chain).Add("Nested.graph", nested);
         content.Add("Ring.graph", R"({"nodes": [{"kind": "EnterNode", "exit": [1]},
             {"kind": "SequenceNode", "name": "X", "exit": [2]},
             {"kind": "SequenceNode", "name": "Y", "exit": [1]}]})");
@@ -43,17 +50,24 @@ struct Trees : testing::Test {
                     R"({"nodes": [{"kind": "EnterNode", "exit": [1, 1]}, {"kind": "ExitNode"}]})");
         content.Add("Lost.graph", R"({"nodes": [{"kind": "ActionNode", "script": "Game.No"}]})");
         content.Add("Astray.graph", R"({"nodes": [{"kind": "EnterNode", "exitID": 7}]})");
-        content.Add("Broken.graph", R"({"nodes": [{"kind": "EnterNode", "exit": [7]}]})").Start();
+        content.Add("Broken.graph", R"({"nodes": [{"kind": "EnterNode", "exit": [7]}]})");
         Core::LogUtil::Open();
     }
 
+    /// Builds the content, once, so that a test may add to it first.
+    void Ready() {
+        if (!std::exchange(isReady, true)) content.Start();
+    }
+
     void Make(const std::string& key) {
+        Ready();
         tree = std::make_unique<BTTree>(key);
         tree->Init({Delegate<BTNodeResult(std::string, std::string)>(
             [this](const std::string& node, const std::string& call) {
                 trace += node + call;
                 if (call == "?") duringUpdate();
                 if (call == "-") duringEnd();
+                if (auto hook = once.extract(node + call)) hook.mapped()();
                 return answers[node];
             })});
     }
@@ -65,11 +79,14 @@ struct Trees : testing::Test {
     }
 
     Testing::TestContent content;
+    bool isReady = false;
     Testing::LogCapture log;
     std::unique_ptr<BTTree> tree;
     std::map<std::string, BTNodeResult> answers;
     Action<> duringUpdate;
     Action<> duringEnd;
+    /// By node and call, such as "CA?", for the next such call only.
+    std::map<std::string, Action<>> once;
     std::string trace;
 };
 
@@ -144,7 +161,87 @@ TEST_F(Trees, ANodeMayStopItsTreeFromItsEnd) {
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
+TEST_F(Trees, ASelectorBelowASelectorAsksTheActionThatChecksThroughThem) {
+    Make("Nested.graph");
+    answers = {{"A", Running}};
+    tree->Start();
+    EXPECT_EQ(Calls(1), "C+C?C-");
+    // Each time a selector asks the action, its check asks the outer selector, and so the action.
+    EXPECT_EQ(Calls(1), "A?A?A?A?A+A?A?");
+    EXPECT_EQ(Calls(1), "A?A?");
+}
+
+TEST_F(Trees, AConditionThatASelectorAsksMayEndOrRedirectTheTree) {
+    struct Case {
+        bool isChecking;  // Or starting the selector.
+        Action<> call;
+        std::string expected;
+    };
+    const auto stop = [&] { tree->Stop(); };
+    const auto dispose = [&] { tree->Dispose(); };
+    const auto drop = [&] { tree.reset(); };
+    const auto force = [&] { tree->ForceNode(4); };
+    const auto restart = [&] {
+        tree->Stop();
+        tree->Start();
+    };
+    const Case cases[] = {
+        {false, stop, "CA?AA-CA-AB-CB-CA-CB-"},
+        {false, dispose, "CA?AA-CA-AB-CB-CA-CB-"},
+        {false, drop, "CA?"},
+        {false, force, "CA?AA+AA?CA?CB?AA-CA?CA+CB?CA?CB?CA-CB-"},
+        {false, restart, "CA?AA-CA-AB-CB-CA-CB-CA?CA+CB?CA?CB?CA-CB-CB+CB?CB-AB+AB?CA?CB?"},
+        {true, stop, "AB?CA?AA-CA-AB-CB-CA-CB-"},
+        {true, dispose, "AB?CA?AA-CA-AB-CB-CA-CB-"},
+        {true, drop, "AB?CA?"},
+        {true, force, "AB?CA?AA+AA?CA?CB?AA-CA?CA+CB?CA?CB?CA-CB-"},
+        {true, restart, "AB?CA?AA-CA-AB-CB-CA-CB-AB+AB?AB?CA?CB?AB?CA?CB?"},
+    };
+    for (const auto& [isChecking, call, expected] : cases) {
+        Make("Guard.graph");
+        answers = {{"CA", Failed}, {"AB", Running}};
+        tree->Start();
+        if (isChecking) Calls(3);
+        Calls();
+        once["CA?"] = call;
+        EXPECT_EQ(Calls(3), expected) << expected;
+    }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(Trees, AStartFromAnEndDuringAStopTakesEffectAfterIt) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"A-"}, "A-C-B-B+B?B?B?"},
+        {{"A-", "C-"}, "A-C-B-"},
+    };
+    for (const auto& [hooks, expected] : cases) {
+        Make("Chain.graph");
+        answers["B"] = Running;
+        tree->Start();
+        Calls(1);
+        once["A-"] = [&] { tree->Start(); };
+        if (hooks.size() > 1) once["C-"] = [&] { tree->Stop(); };
+        tree->Stop();
+        EXPECT_EQ(Calls(2), expected);
+        EXPECT_EQ(tree->btState(), expected.ends_with("B?") ? BTState::Running : BTState::UnStart);
+    }
+}
+
+TEST_F(Trees, ALongChainIsBuiltWithoutRecursion) {
+    constexpr int length = 100'000;
+    std::string graph = R"({"nodes": [{"kind": "EnterNode", "exit": [1]})";
+    for (int id = 1; id + 1 < length; ++id) {
+        graph += Format(R"(, {{"kind": "SequenceNode", "exit": [{0}]}})", id + 1);
+    }
+    graph += R"(, {"kind": "ActionNode", "name": "Last", "script": "Game.Act"}]})";
+    content.Add("Long.graph", graph);
+    Make("Long.graph");
+    tree->Start();
+    EXPECT_EQ(Calls(length), "Last+Last?Last-");
+}
+
 TEST_F(Trees, DisposingLeavesAnotherHoldersReference) {
+    Ready();
     AssetsKit::AssetsManager::Instance().LoadAssetSync<BTGragh>("Chain.graph", false);
     BTTree("Chain.graph").Dispose();
     EXPECT_EQ(Testing::HeldReferences(), 1);

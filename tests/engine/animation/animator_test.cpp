@@ -1,6 +1,7 @@
 #include "orvane/engine/animation/animator.h"
 
 #include "support/frames.h"
+#include "support/log_capture.h"
 #include "support/memory_assets.h"
 
 namespace Orvane {
@@ -49,10 +50,12 @@ TEST(Animator, PlaysByNameAtItsSpeedAndBlendsLayers) {
     auto& animator = Hero();
     animator.speed = 0.5f;
     animator.Play("Base.Run", 0, 0.5f);
+    const LogCapture log;
+    animator.Play("Far");  // Of the other layer.
+    EXPECT_THAT(log.warnings(), testing::ElementsAre(testing::HasSubstr("Hero has no state Far")));
     EXPECT_EQ(XAfter(animator, 2), 10.75f);
     animator.SetLayerWeight(1, 0.5f);
     EXPECT_EQ(XAfter(animator, 2), (11 + 30.5f) / 2);
-    EXPECT_THROW(animator.Play("Far"), MissingKeyError);
     EXPECT_THROW(animator.SetLayerWeight(2, 1), RangeError);
 }
 

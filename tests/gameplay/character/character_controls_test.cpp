@@ -3,6 +3,7 @@
 #include "orvane/gameplay/character/character_view_control.h"
 
 #include "support/frames.h"
+#include "support/log_capture.h"
 #include "support/memory_assets.h"
 #include "support/near.h"
 #include "support/pointing.h"
@@ -81,6 +82,25 @@ TEST(CharacterViewControl, TurnsByTheShareOfTheScreenAndLimitsTheTilt) {
     Drag({250, 480}, {358, 900});
     EXPECT_NEAR(arena.hero.eulerAngles().y, 4.5, 0.01);
     EXPECT_NEAR(view.cameraTransform->localEulerAngles().x, 80, 0.01);
+}
+
+TEST(CharacterViewControl, LeavesAloneWhatIsGone) {
+    const Arena arena("CharacterViewControl");
+    auto& view = *arena.pad->GetComponent<CharacterViewControl>();
+    view.player = arena.hero;
+    view.cameraTransform = ObjectAt({});
+    const LogCapture log;
+    Destroy(&view.cameraTransform->sceneObject());
+    Destroy(arena.move.controller);
+    StepFrames();
+    Drag({250, 480}, {520, 480});
+    EXPECT_NEAR(arena.hero.eulerAngles().y, 7.5, 0.01);
+    EXPECT_THAT(arena.hero.position(), IsNear(Vector3(0, 1, 0)));
+
+    Destroy(&arena.hero.sceneObject());
+    StepFrames();
+    Drag({250, 480}, {520, 480});
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 }  // namespace

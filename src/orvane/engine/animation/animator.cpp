@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "orvane/engine/host/clock.h"
+#include "orvane/engine/host/log.h"
 
 namespace Orvane {
 namespace {
@@ -24,7 +25,7 @@ void Animator::Play(std::string_view state, int layer, float startShare) {
     }
     const auto found = std::ranges::find(states, state, &AnimatorState::name);
     if (found == states.end()) {
-        throw MissingKeyError(Format("{0} has no state {1}", transform().path(), state));
+        return Log::Warning(Format("{0} has no state {1}", transform().path(), state));
     }
     playheads_.resize(layers.size());
     playheads_[layer] = {static_cast<std::size_t>(found - states.begin()),

@@ -46,7 +46,7 @@ struct AnimatorLayer {
 class Animator : public Component {
 public:
     /// "State" or "Layer.State", from a share of its clip's length. Raises a RangeError for an
-    /// unknown layer and a MissingKeyError for an unknown state.
+    /// unknown layer; an unknown state is logged as a warning and changes nothing.
     void Play(std::string_view state, int layer = 0, float startShare = 0);
     const AnimatorState& currentState(int layer = 0) const;
     void SetLayerWeight(int layer, float weight);

@@ -1,5 +1,7 @@
 #include "orvane/gameplay/actions/action_executer.h"
 
+#include <cmath>
+
 #include "orvane/base/lifetime/on_scope_exit.h"
 
 namespace Orvane {
@@ -47,8 +49,11 @@ void ParallelNode::OnRun() {
     UnRegistEvent();
     finishCount_ = 0;
     for (const auto& action : MQueue()) {
-        const Action<> listener(
-            this, [this, index = branches_.size()] { OnActionFinishCallBack(index); });
+        // A finish that is being announced when a listener restarts the node still reaches the
+        // listener of the pass that was given up.
+        const Action<> listener(this, [this, index = branches_.size(), current = pass()] {
+            if (pass() == current) OnActionFinishCallBack(index);
+        });
         if (auto* known = dynamic_cast<NodeAction*>(action.get())) {
             known->OnFinishCallBack.Add(listener);
         }
@@ -103,7 +108,7 @@ void ParallelNode::UnRegistEvent() {
 
 TimeLineNode& TimeLineNode::Append(float time, std::shared_ptr<IAction> action) {
     Node::Append(std::move(action));
-    times_.push_back(time);
+    times_.push_back(std::isnan(time) ? 0 : time);
     return *this;
 }
 

@@ -54,6 +54,7 @@ private:
 /// actions.
 class TimeLineNode : public Node {
 public:
+    /// A time that is no number counts as 0, as a delay of that length ends at once.
     TimeLineNode& Append(float time, std::shared_ptr<IAction> action);
     /// At time 0.
     TimeLineNode& Append(std::shared_ptr<IAction> action) override;

@@ -43,8 +43,10 @@ void Node::RunAgain() {
 
 void Node::Finish() {
     const auto self = shared_from_this();
+    const auto before = pass_;
     onFinish_();
-    Dispose();
+    // A callback that has run the node again, or disposed it, has decided for it.
+    if (pass_ == before) Dispose();
 }
 
 void Node::Dispose() {

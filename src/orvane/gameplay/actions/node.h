@@ -59,7 +59,7 @@ public:
     void RunAgain() override;
     void Pause() override {}
     void UnPause() override {}
-    /// Calls the finish callbacks, then disposes.
+    /// Calls the finish callbacks, then disposes, unless one of them has run the node again.
     void Finish();
     void Dispose() override;
 

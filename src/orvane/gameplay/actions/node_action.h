@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "orvane/base/lifetime/event.h"
 #include "orvane/base/lifetime/tracked.h"
 
@@ -30,7 +32,8 @@ public:
     bool Finished() const final { return isFinished_; }
     bool HasBegain() const { return hasBegun_; }
 
-    /// A disposed action counts as done, without its finish.
+    /// A disposed action counts as done, without its finish. One that is reset during its own step,
+    /// as when that restarts its node, ends the step there, fresh.
     bool Execute(float delta) final;
     /// Makes it fresh again, also after Dispose.
     void Reset() final;
@@ -39,7 +42,8 @@ public:
     void Dispose() final;
 
 protected:
-    void SetFinished(bool isFinished = true) { isFinished_ = isFinished; }
+    /// Ignored from a step that a reset has overtaken.
+    void SetFinished(bool isFinished = true);
 
     virtual void OnReset() {}
     virtual void OnBegin() {}
@@ -48,9 +52,14 @@ protected:
     virtual void OnDispose() {}
 
 private:
+    bool IsOvertaken() const { return stepResets_ && *stepResets_ != resets_; }
+
     bool isDisposed_ = false;
     bool isFinished_ = false;
     bool hasBegun_ = false;
+    unsigned resets_ = 0;
+    /// The resets before the innermost step under way, if any.
+    std::optional<unsigned> stepResets_;
 };
 
 }  // namespace Orvane

@@ -140,15 +140,22 @@ void AttributeSet::ClipToMaxima() {
 }
 
 void AttributeSet::GiveBackExcess() {
-    // Dropped first, so that no excess can be given back twice.
-    const auto overflow = std::exchange(overflow_, std::nullopt);
-    if (!overflow) return;
-    for (const auto& [name, excess] : overflow->dic) {
+    if (!overflow_) return;
+    // A key leaves the record once its excess is back, so a write that raises keeps the excess of
+    // the keys after it, and none is given back twice.
+    std::vector<std::string> keys;
+    for (auto& excesses = overflow_->dic; !excesses.empty();) {
+        const auto& [name, excess] = *excesses.begin();
+        auto& value = *attributeValues_.at(name);
         Value sum;
-        VisitWidened(attributeValues_.at(name)->Value(), excess,
-                     [&](auto value, auto more) { sum = MathOperations::Add(value, more); });
-        SetValue(name, sum);
+        VisitWidened(value.Value(), excess,
+                     [&](auto now, auto more) { sum = MathOperations::Add(now, more); });
+        value.SetValue(sum);
+        keys.push_back(name);
+        excesses.erase(keys.back());
     }
+    overflow_.reset();
+    for (const auto& key : keys) WriteProperty(key);
 }
 
 }  // namespace Orvane::AttributeKit

@@ -14,6 +14,7 @@ void CharacterMoveControl::StartJump() {
 }
 
 void CharacterMoveControl::OnFrame() {
+    if (!controller) return;
     if (Input::WasPressed(Key::Space)) StartJump();
     MoveCharacter();
 }

@@ -6,7 +6,7 @@
 namespace Orvane::Joystick {
 
 /// Walks a character by the keys or, along an axis on which they rest, by the joystick. The space
-/// bar jumps. Speeds are in units per second.
+/// bar jumps. Speeds are in units per second. Without a live body it does nothing.
 class CharacterMoveControl : public Component {
 public:
     /// Ignored during a jump.

@@ -4,7 +4,8 @@
 
 namespace Orvane::Joystick {
 
-/// Turns a character and tilts its camera while the player drags on this object's graphic.
+/// Turns a character and tilts its camera while the player drags on this object's graphic. Either
+/// is left out while it is not there, or no longer.
 class CharacterViewControl : public Component, public IDragTarget {
 public:
     void OnDrag(const PointerEventData& pointer) override;

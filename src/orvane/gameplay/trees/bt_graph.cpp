@@ -77,7 +77,8 @@ std::shared_ptr<BTGragh> BTGragh::Decode(const AssetFile& file) {
 
     auto graph = std::make_shared<BTGragh>();
     for (const auto& drawn : data.nodes) {
-        auto& node = graph->AddNode(KindNamed(drawn.kind));
+        // Numbered as it is listed, without going over the list once a node.
+        auto& node = graph->Append(KindNamed(drawn.kind));
         node.name = drawn.name.empty() ? drawn.kind : drawn.name;
         node.script = drawn.script;
         node.priority = drawn.priority;
@@ -95,11 +96,16 @@ std::shared_ptr<BTGragh> BTGragh::Decode(const AssetFile& file) {
 }
 
 BTNodeBase& BTGragh::AddNode(const TypeInfo& type) {
+    auto& node = Append(type);
+    SetUID();
+    return node;
+}
+
+BTNodeBase& BTGragh::Append(const TypeInfo& type) {
     auto node = type.Create().Share<BTNodeBase>();
     if (!node) throw CastError(Format("{0} is no kind of node", type.fullName));
-    nodes_.push_back(std::move(node));
-    SetUID();
-    return *nodes_.back();
+    node->ID = static_cast<int>(nodes_.size());
+    return *nodes_.emplace_back(std::move(node));
 }
 
 BTNodeBase& BTGragh::CopyNode(const BTNodeBase& original) {

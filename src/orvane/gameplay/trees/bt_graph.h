@@ -81,6 +81,9 @@ public:
     void SetUID();
 
 private:
+    /// Numbers the new node by its place.
+    BTNodeBase& Append(const TypeInfo& type);
+
     std::vector<std::shared_ptr<BTNodeBase>> nodes_;
 };
 

@@ -80,6 +80,11 @@ protected:
     BTNodeResult SetResult(BTNodeResult result) { return result_ = result; }
     void SetIsRunning(bool isRunning) { isRunning_ = isRunning; }
 
+    /// A node that calls others, any of which may stop, redirect, dispose or destroy the tree,
+    /// takes this before and goes on after only while `IsTreeGoingOn` with it.
+    unsigned TreeMark() const;
+    bool IsTreeGoingOn(unsigned mark) const;
+
 private:
     bool isRunning_ = false;
     BTNodeResult result_ = BTNodeResult::Success;
@@ -119,7 +124,8 @@ public:
     using BTNodeRunTime::BTNodeRunTime;
 
     BTNodeRunTime* nextNode() const override { return next_; }
-    /// Already asks the children, and starts those before the first that succeeds.
+    /// Already asks the children, and starts those before the first that succeeds. It stops once
+    /// one of them has stopped, redirected, disposed or destroyed the tree.
     void OnStart() override;
     BTNodeResult OnUpdate() override;
     void OnEnd() override;
@@ -140,11 +146,14 @@ public:
     using BTNodeRunTime::BTNodeRunTime;
 
     /// The priority check: when a selector above now chooses a branch of a lower priority than this
-    /// action's condition, forces the tree there and ends the action. Always succeeds.
+    /// action's condition, forces the tree there and ends the action. Always succeeds. A selector
+    /// that the check asks may ask this action again, which then only succeeds.
     BTNodeResult OnUpdate() override;
 
 private:
-    BTNodeRunTime* GetSelectorResult(BTNode_Selector* selector) const;
+    BTNodeRunTime* GetSelectorResult(BTNode_Selector* selector, unsigned mark) const;
+
+    bool isChecking_ = false;
 };
 
 }  // namespace Orvane::BTKit

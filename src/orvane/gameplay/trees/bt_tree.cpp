@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/content/assets/assets_manager.h"
@@ -14,15 +15,33 @@ using Core::LogUtil;
 
 constexpr std::string_view tag = "BTTree";
 
-using Path = std::vector<const BTNodeBase*>;
+/// A node being built, and those of its children that are not yet.
+struct Level {
+    BTNodeRunTime* node;
+    std::vector<BTNodeBase*> children;
+    std::size_t next = 0;
+};
 
-void RefuseCycle(const BTGragh& graph, const Path& path, const BTNodeBase& next) {
+/// `levels` lead from the root down to the node that leads to `next`.
+[[noreturn]] void RefuseCycle(const BTGragh& graph, const std::vector<Level>& levels,
+                              const BTNodeBase& next) {
     std::string cycle;
-    for (auto node = std::ranges::find(path, &next); node != path.end(); ++node) {
-        cycle += Format("{0} ({1}) -> ", (*node)->name, (*node)->ID);
+    auto level =
+        std::ranges::find(levels, &next, [](const Level& it) { return &it.node->nodeBase(); });
+    for (; level != levels.end(); ++level) {
+        cycle += Format("{0} ({1}) -> ", level->node->name(), level->node->id());
     }
-    if (cycle.empty()) return;
     throw FormatError(Format("The graph {0} has a cycle: {1}{2}", graph.name(), cycle, next.name));
+}
+
+/// By priority; equal priorities stay in the graph's order.
+std::vector<BTNodeBase*> ChildrenOf(const BTNodeBase& node) {
+    std::multimap<int, BTNodeBase*> byPriority;
+    for (const auto& drawn : node.exit()) byPriority.emplace(drawn->priority, &*drawn);
+    std::vector<BTNodeBase*> children;
+    children.reserve(byPriority.size());
+    for (const auto& [priority, drawn] : byPriority) children.push_back(drawn);
+    return children;
 }
 
 }  // namespace
@@ -37,39 +56,52 @@ struct BTTree::Nodes {
     std::vector<std::shared_ptr<BTNodeRunTime>> owned;
     /// Where the routines began whose first steps are on the stack.
     std::vector<const BTNodeRunTime*> starting;
-    /// While a stop ends the nodes, any of which may stop the tree again.
+    /// While a stop ends the nodes, any of which may stop the tree again, or start it once the
+    /// stop is over.
     bool isStopping = false;
+    bool isStartDue = false;
 
     explicit Nodes(const BTGragh& graph) {
         auto& first = *graph.nodes().front();
         root = current = &Create(first);
         if (!first.enter().empty()) root->SetPreNode(&Create(*first.enter().front()));
         byId.Add(root->id(), root);
-        Path path;
-        BuildBelow(*root, graph, path);
+        BuildBelow(*root, graph);
         LinkExits();
     }
 
     BTNodeRunTime& Create(BTNodeBase& drawn) { return *owned.emplace_back(drawn.CreateBTNode()); }
 
-    void BuildBelow(BTNodeRunTime& parent, const BTGragh& graph, Path& path) {
-        path.push_back(&parent.nodeBase());
-        std::multimap<int, BTNodeBase*> children;  // Equal priorities stay in the graph's order.
-        for (const auto& drawn : parent.nodeBase().exit())
-            children.emplace(drawn->priority, &*drawn);
-        for (const auto& [priority, drawn] : children) {
-            RefuseCycle(graph, path, *drawn);
-            if (byId.contains(drawn->ID)) {
-                throw DuplicateKeyError(Format("The graph {0} reaches {1} ({2}) on two paths",
-                                               graph.name(), drawn->name, drawn->ID));
+    /// Depth first, without recursion, since a graph may be a chain of any length. Each node is
+    /// registered after its descendants.
+    void BuildBelow(BTNodeRunTime& root, const BTGragh& graph) {
+        std::vector<Level> levels;
+        std::unordered_set<const BTNodeBase*> onPath;
+        const auto descend = [&](BTNodeRunTime& node) {
+            levels.push_back({&node, ChildrenOf(node.nodeBase())});
+            onPath.insert(&node.nodeBase());
+        };
+        descend(root);
+        while (!levels.empty()) {
+            auto& level = levels.back();
+            if (level.next == level.children.size()) {
+                auto* built = level.node;
+                onPath.erase(&built->nodeBase());
+                levels.pop_back();
+                if (!levels.empty()) byId.Add(built->id(), built);
+                continue;
             }
-            auto& child = Create(*drawn);
-            child.SetPreNode(&parent);
-            parent.AddNextNodes(child);
-            BuildBelow(child, graph, path);
-            byId.Add(child.id(), &child);
+            auto& drawn = *level.children[level.next++];
+            if (onPath.contains(&drawn)) RefuseCycle(graph, levels, drawn);
+            if (byId.contains(drawn.ID)) {
+                throw DuplicateKeyError(Format("The graph {0} reaches {1} ({2}) on two paths",
+                                               graph.name(), drawn.name, drawn.ID));
+            }
+            auto& child = Create(drawn);
+            child.SetPreNode(level.node);
+            level.node->AddNextNodes(child);
+            descend(child);
         }
-        path.pop_back();
     }
 
     void LinkExits() {
@@ -106,7 +138,9 @@ void BTTree::Init(const Values& args) {
 
 void BTTree::Start() {
     if (!nodes_) return;
-    if (coroutineModel_.IsDone()) {
+    if (nodes_->isStopping) {
+        nodes_->isStartDue = true;
+    } else if (coroutineModel_.IsDone()) {
         btState_ = BTState::Running;
         StartRoutine();
     } else {
@@ -134,13 +168,23 @@ void BTTree::UnPause() {
 
 void BTTree::Stop() {
     const auto nodes = nodes_;
-    if (!nodes || nodes->isStopping) return;
+    if (!nodes) return;
+    if (nodes->isStopping) {
+        nodes->isStartDue = false;
+        return;
+    }
     DropRoutine();
     btState_ = BTState::UnStart;
-    nodes->isStopping = true;
-    const OnScopeExit stopped([&nodes] { nodes->isStopping = false; });
-    for (const auto& [id, node] : nodes->byId) node->OnEnd();
-    LogUtil::Log(tag, "停止行为树");
+    {
+        nodes->isStopping = true;
+        const OnScopeExit stopped([&nodes] { nodes->isStopping = nodes->isStartDue = false; });
+        const Handle self(this);
+        for (const auto& [id, node] : nodes->byId) node->OnEnd();
+        LogUtil::Log(tag, "停止行为树");
+        // Ended, the current node would never move again, so a start waits until now.
+        if (!self || nodes_ != nodes || !nodes->isStartDue) return;
+    }
+    Start();
 }
 
 void BTTree::ForceNode(int id) {
@@ -197,6 +241,14 @@ void BTTree::StartRoutine() {
     nodes->starting.push_back(nodes->current);
     const OnScopeExit started([&nodes] { nodes->starting.pop_back(); });
     Scheduler::Start(coroutineModel_.coroutineHandle, RunningProcess(nodes, isRing));
+}
+
+unsigned BTTree::RunMark() const {
+    return nodes_ ? nodes_->run : 0;
+}
+
+bool BTTree::IsRunMarked(unsigned mark) const {
+    return nodes_ && nodes_->run == mark;
 }
 
 void BTTree::DropRoutine() {

@@ -37,7 +37,8 @@ public:
     virtual void Init(const Values& args);
 
     /// At the current node, whose first update runs inside this call. Resumes a paused tree, and
-    /// leaves a running one alone.
+    /// leaves a running one alone. From a node's OnEnd during Stop, it starts once the stop is
+    /// over; a later Stop in that loop takes it back.
     void Start();
     void Pause();
     void UnPause();
@@ -48,6 +49,11 @@ public:
     void ForceNode(int id);
     /// Stops the tree and lets go of its nodes.
     void Dispose();
+
+    /// Changes whenever the tree gives up what it was doing: on Start, Stop, ForceNode, Dispose and
+    /// destruction. A node that calls others compares it after (BTNodeRunTime::TreeMark).
+    unsigned RunMark() const;
+    bool IsRunMarked(unsigned mark) const;
 
 private:
     struct Nodes;
