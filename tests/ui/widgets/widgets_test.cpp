@@ -221,6 +221,38 @@ TEST_F(RichText, PicturesStandWhereTheirTagsDidAndAreReused) {
     EXPECT_EQ(loads, 2);
 }
 
+TEST_F(RichText, PicturesFollowATextChangedWhileItWasHidden) {
+    const auto star = [](int size) { return Format("<quad name=star size={0} width=1 />", size); };
+    const auto changeWhileHidden = [&](const std::string& shown) {
+        At("Text").sceneObject().SetActive(false);
+        text->SetText(shown);
+        At("Text").sceneObject().SetActive(true);
+        StepFrames();
+        return screen.Capture();
+    };
+    text->SetText("a" + star(20));
+    StepFrames();
+    const auto& first = *At("Text").child(0).asRect();
+
+    const auto before = star(20) + "bcd";
+    auto shot = changeWhileHidden(before + star(40));
+    ASSERT_EQ(At("Text").childCount(), 2);
+    const auto& second = *At("Text").child(1).asRect();
+    EXPECT_THAT(Vector2(second.localPosition()) - 20.0f,
+                IsNear(text->layout().characters()[before.size()].pen));
+    for (const auto* picture : {&first, &second}) {
+        const glm::ivec2 pixel = MiddleOf(picture->sceneObject());
+        EXPECT_THAT(shot.at(pixel.x, pixel.y), IsColor("#FFCC00"));
+    }
+
+    const glm::ivec2 formerly = MiddleOf(second.sceneObject());
+    shot = changeWhileHidden("no pictures at all here");
+    EXPECT_FALSE(first.GetComponent<Image>()->enabled());
+    EXPECT_FALSE(second.GetComponent<Image>()->enabled());
+    EXPECT_THAT(shot.at(formerly.x, formerly.y), testing::Not(IsColor("#FFCC00")));
+    EXPECT_EQ(loads, 2);
+}
+
 TEST_F(RichText, EveryClickOpensTheAddressAndOneOnALinkNamesIt) {
     text->SetText("请读 all of <a href=rules>the many house rules</a> first");
     StepFrames();
