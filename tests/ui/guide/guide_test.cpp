@@ -42,6 +42,7 @@ namespace Orvane::UIKit {
 namespace {
 
 using namespace Testing;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -79,13 +80,19 @@ struct Guide : testing::Test {
 
     void AddGuide(std::string_view file, int id, const std::string& steps,
                   const std::string& trigger = "GuideWhen") {
-        content.Add(Format("Guide_{0}.json", file),
-                    Json::Write(GuideConfig{id, trigger, "now", 0, steps}));
+        AddGuide(file, {id, trigger, "now", 0, steps});
+    }
+    void AddGuide(std::string_view file, const GuideConfig& config) {
+        content.Add(Format("Guide_{0}.json", file), Json::Write(config));
     }
     void Play(const std::string& steps) {
         AddGuide("1", 1, steps);
         content.Add("GuideList.json", "1").Build();
         Boot();
+    }
+    void BuildPage() {
+        AssetsKit::AssetsManager::Instance().LoadTemplateSync<AssetsKit::DynamicLoadObject>(
+            "Page.prefab", UIRoot::MNormalTrans().get());
     }
     void Boot() {
         TestContent::RunStartUp();
@@ -97,12 +104,14 @@ struct Guide : testing::Test {
         guides.onGuidStop.Add([this](GuideObject&) { heard += ")"; });
         guides.onGuidStepStart.Add([this](IGuideStep& step) { heard += "+" + step.name() + " "; });
         guides.onGuidSetpStop.Add([this](IGuideStep& step) { heard += "-" + step.name() + " "; });
-        AssetsKit::AssetsManager::Instance().LoadTemplateSync<AssetsKit::DynamicLoadObject>(
-            "Page.prefab", UIRoot::MNormalTrans().get());
+        BuildPage();
         UIItemLocker::InitPanel(*UIRoot::MNormalTrans());
-        The<Button>("Plain").onClick.Add([this] { ++clicks; });
+        ListenToPlain();
         guides.StartUp();
         StepFrames();
+    }
+    void ListenToPlain() {
+        The<Button>("Plain").onClick.Add([this] { ++clicks; });
     }
     std::string Heard() { return std::exchange(heard, {}); }
     bool TapReachesTheGame() {
@@ -267,6 +276,34 @@ TEST_F(Guide, ALockerFollowsItsRulesUntilItIsDestroyed) {
     const auto listeners = guides.onGuidStop.size();
     DestroyImmediately(SceneObject::Find("Shop"));
     EXPECT_EQ(guides.onGuidStop.size(), listeners - 1);
+}
+
+TEST_F(Guide, ThePointerOutlivesAButtonRebuiltInMidStep) {
+    Play(R"([{"type": "ButtonClick", "name": "a", "highLightBtnPath": "Page/Plain",
+              "imageTipsType": "Arrow", "imageTipsOffset": "0_70"},
+             {"type": "ButtonClick", "name": "b", "highLightBtnPath": "Page/Plain",
+              "imageTipsType": "Arrow", "imageTipsOffset": "0_70"}])");
+    const Handle<GuideImageTips> pointer = UIRoot::MGuideImageTips();
+    for (const bool isDeferred : {false, true}) {
+        ASSERT_TRUE(SceneObject::Find("Plain/Pointer/Arrow")) << isDeferred;
+        if (isDeferred) {
+            Destroy(SceneObject::Find("Page"));
+            StepFrames();
+        } else {
+            DestroyImmediately(SceneObject::Find("Page"));
+        }
+        ASSERT_TRUE(pointer);
+        EXPECT_EQ(pointer->transform().parent(), UIRoot::MGuideRoot().get());
+        EXPECT_FALSE(pointer->sceneObject().isActive());
+
+        BuildPage();
+        StepFrames(2);
+        EXPECT_EQ(The<RectTransform>("Plain/Pointer").anchoredPosition(), Vector2(0, 70));
+        EXPECT_TRUE(SceneObject::Find("Plain/Pointer/Arrow"));
+        Tap("Plain");
+    }
+    EXPECT_EQ(Heard(), "( +a -a +b -b )");
+    EXPECT_EQ(pointer->transform().parent(), UIRoot::MGuideRoot().get());
 }
 
 }  // namespace

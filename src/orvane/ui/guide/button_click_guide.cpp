@@ -76,7 +76,7 @@ void ButtonClickGuide::PointOut() {
         effect_ = UIEffect::Allocate(config.effectName);
         if (effect_) effect_->Play(button_->transform(), true);
     }
-    // The pointer is lost with a button that is destroyed under it; the guide must still go on.
+    // It comes back to the guide layer when the button goes, and is shown again at the new one.
     if (const auto pointer = UIRoot::MGuideImageTips()) {
         pointer->Show(config.imageTipsType, button_->transform(),
                       Vector2(ReadNumbers(config.imageTipsOffset)),
