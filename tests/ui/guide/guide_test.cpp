@@ -306,5 +306,40 @@ TEST_F(Guide, ThePointerOutlivesAButtonRebuiltInMidStep) {
     EXPECT_EQ(pointer->transform().parent(), UIRoot::MGuideRoot().get());
 }
 
+TEST_F(Guide, AGuideStartedAsTheOneBeforeStopsKeepsBothMasks) {
+    AddGuide("1", 1, R"([{"type": "Talk", "name": "one", "isShowMask": true}])");
+    AddGuide("2", {2, "GuideWhen", "later", 1, R"([{"type": "Talk", "name": "two",
+                                                    "isShowMask": true}])"});
+    content.Add("GuideList.json", "1|2").Build();
+    Boot();
+    guides.onGuidStop.Add([this](GuideObject& guide) {
+        if (guide.data.id == 1) guides.TryTiggerGuide(2);
+    });
+    guides.curGuid->curretnStep->Stop();
+    EXPECT_EQ(Heard(), "( +one -one )( +two ");
+    EXPECT_TRUE(UIRoot::MGuideMask()->isLive());
+    EXPECT_FALSE(TapReachesTheGame());
+
+    guides.curGuid->curretnStep->Stop();
+    EXPECT_EQ(Heard(), "-two )");
+    EXPECT_FALSE(UIRoot::MGuideMask()->isLive());
+    EXPECT_TRUE(TapReachesTheGame());
+}
+
+TEST_F(Guide, RingsOfGuidesThatWaitOnEachOtherAreLogged) {
+    // Those that wait on a ring, or on a guide that can start, are in none.
+    const std::vector<std::pair<int, int>> waits = {{1, 2}, {2, 1}, {3, 3}, {4, 5},  {5, 6},
+                                                    {6, 4}, {7, 1}, {8, 0}, {9, 10}, {10, 11}};
+    for (const auto& [id, preID] : waits) {
+        AddGuide(Format("{0}", id), {id, "GuideWhen", "later", preID, "[]"});
+    }
+    AddGuide("11", {11, "GuideWhen", "later", 0, "[]"});
+    content.Add("GuideList.json", "1|2|3|4|5|6|7|8|9|10|11").Build();
+    const LogCapture log;
+    Boot();
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("1 -> 2 -> 1 "), HasSubstr("3 -> 3 "),
+                                          HasSubstr("4 -> 5 -> 6 -> 4 ")));
+}
+
 }  // namespace
 }  // namespace Orvane::UIKit
