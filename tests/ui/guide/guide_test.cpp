@@ -326,6 +326,23 @@ TEST_F(Guide, AGuideStartedAsTheOneBeforeStopsKeepsBothMasks) {
     EXPECT_TRUE(TapReachesTheGame());
 }
 
+TEST_F(Guide, AButtonThatIsNotThereIsSoughtOnAndLoggedOnce) {
+    Play(R"([{"type": "ButtonClick", "name": "late", "highLightBtnPath": "Page/Later"}])");
+    const LogCapture log;
+    StepFrames(290);
+    EXPECT_THAT(log.errors(), testing::IsEmpty()) << "a panel may take a moment to make";
+    StepFrames(600);
+    EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("Guide 1"), HasSubstr("late"),
+                                                HasSubstr("Page/Later"))));
+    EXPECT_FALSE(TapReachesTheGame());
+
+    SceneObject::Find("Plain")->SetName("Later");
+    StepFrames();
+    Tap("Later");
+    EXPECT_EQ(Heard(), "( +late -late )");
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
 TEST_F(Guide, RingsOfGuidesThatWaitOnEachOtherAreLogged) {
     // Those that wait on a ring, or on a guide that can start, are in none.
     const std::vector<std::pair<int, int>> waits = {{1, 2}, {2, 1}, {3, 3}, {4, 5},  {5, 6},

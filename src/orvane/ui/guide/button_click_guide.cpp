@@ -2,8 +2,10 @@
 
 #include "orvane/base/text/parse.h"
 #include "orvane/base/text/strings.h"
+#include "orvane/core/logging/log_util.h"
 #include "orvane/core/text/splite_key.h"
 #include "orvane/services/time/time_manager.h"
+#include "orvane/ui/guide/guide_object.h"
 #include "orvane/ui/panels/ui_mgr.h"
 #include "orvane/ui/widgets/disable_out_screen_ui.h"
 #include "orvane/ui/widgets/ov_button.h"
@@ -14,6 +16,8 @@ namespace {
 /// Just above the UI canvas, on which both masks lie.
 constexpr int liftedOrder = 1;
 constexpr float captionSeconds = 1;
+/// Of real time: a panel that is being made shows its button well before this.
+constexpr double missingSeconds = 5;
 
 /// From "x_y_z". A number that is missing is zero.
 Vector3 ReadNumbers(std::string_view text) {
@@ -43,7 +47,18 @@ Routine ButtonClickGuide::Run() {
     // A button that is destroyed before its press, as when its panel is rebuilt, is sought again.
     for (bool isFirst = true; !isDone(); isFirst = false) {
         co_yield WaitUntil([] { return !UIManager::Instance()->isTranslating; });
-        co_yield WaitUntil([this] { return static_cast<bool>(HighLightBtn()); });
+        const double giveUp = Clock::unscaledTime() + missingSeconds;
+        co_yield WaitUntil([this, giveUp] {
+            return HighLightBtn() || (!isMissingLogged_ && Clock::unscaledTime() >= giveUp);
+        });
+        if (!button_) {
+            // The search goes on, but the top mask holds the game meanwhile.
+            isMissingLogged_ = true;
+            Core::LogUtil::LogErrorFormat(
+                "GuideStep", "Guide {0}, step {1}: there is no button at {2}, and the game waits",
+                guide ? guide->data.id : 0, name(), config.highLightBtnPath);
+            co_yield WaitUntil([this] { return static_cast<bool>(HighLightBtn()); });
+        }
         Lift();
         PointOut();
         if (isFirst) GuideStep::Start();
