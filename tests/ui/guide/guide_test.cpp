@@ -358,5 +358,90 @@ TEST_F(Guide, RingsOfGuidesThatWaitOnEachOtherAreLogged) {
                                           HasSubstr("4 -> 5 -> 6 -> 4 ")));
 }
 
+/// Something that the game module may do from a guide's listener, to whatever called it.
+struct FromAListener {
+    const char* listener;
+    const char* act;
+};
+
+struct GuideListener : Guide, testing::WithParamInterface<FromAListener> {
+    void Act(GuideObject* guide) {
+        const std::string_view act = GetParam().act;
+        if (std::exchange(hasActed, true)) return;
+        if (act == "stops the step" && guide && guide->curretnStep) guide->curretnStep->Stop();
+        if (act == "stops the guide" && guide) guide->Stop();
+        if (act == "starts another guide") guides.TryTiggerGuide(2);
+        if (act == "starts its guide again") guides.TryTiggerGuide(1);
+        if (act == "clears the listeners") guides.ClearAllGuidListener();
+        if (act == "rebuilds the page") {
+            DestroyImmediately(SceneObject::Find("Page"));
+            BuildPage();
+            ListenToPlain();
+        }
+    }
+
+    bool hasActed = false;
+};
+
+TEST_P(GuideListener, MayChangeWhatCalledItAndTheGuidesStillEndClean) {
+    AddGuide("1", 1, R"([
+        {"type": "ButtonClick", "name": "a", "highLightBtnPath": "Page/Plain", "isShowMask": true,
+         "imageTipsType": "Arrow", "effectName": "", "filmTips": "hello"},
+        {"type": "WaitSecond", "name": "b", "delay": 0.2, "isPauseGame": true},
+        {"type": "ButtonClick", "name": "c", "highLightBtnPath": "Page/Quick",
+         "imageTipsType": "Arrow"}])");
+    AddGuide("2", {2, "GuideWhen", "later", 0, R"([
+        {"type": "WaitSecond", "name": "d", "isShowMask": true, "delay": 0.1},
+        {"type": "WaitSecond", "name": "e", "delay": 0.1}])"});
+    content.Add("GuideList.json", "1|2").Build();
+    const LogCapture log;
+    const std::string_view listener = GetParam().listener;
+    if (listener == "start") guides.onGuidStart.Add([this](GuideObject& guide) { Act(&guide); });
+    if (listener == "stop") guides.onGuidStop.Add([this](GuideObject& guide) { Act(&guide); });
+    if (listener == "step start") {
+        guides.onGuidStepStart.Add([this](IGuideStep& step) { Act(step.guide.get()); });
+    }
+    if (listener == "step stop") {
+        guides.onGuidSetpStop.Add([this](IGuideStep& step) { Act(step.guide.get()); });
+    }
+    Boot();
+
+    for (int round = 0; round < 10 && guides.IsAnyGuideRunning(); ++round) {
+        for (const auto* button : {"Plain", "Quick"}) {
+            Tap(button);
+            StepFrames(20);
+        }
+    }
+    EXPECT_TRUE(hasActed);
+    EXPECT_TRUE(guides.IsGuideDone(1));
+    EXPECT_FALSE(guides.IsAnyGuideRunning());
+    EXPECT_FALSE(UIRoot::MGuideMask()->isLive());
+    EXPECT_TRUE(TouchUtil::isEscapeEnable());
+    EXPECT_TRUE(TapReachesTheGame());
+    EXPECT_EQ(UIRoot::MGuideImageTips()->transform().parent(), UIRoot::MGuideRoot().get());
+    EXPECT_EQ(SceneObject::Find("Plain")->components().size(), 2u);
+    EXPECT_EQ(SceneObject::Find("Quick")->components().size(), 4u);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+std::vector<FromAListener> EveryActFromEveryListener() {
+    std::vector<FromAListener> rows;
+    for (const auto* listener : {"start", "step start", "step stop", "stop"}) {
+        for (const auto* act :
+             {"stops the step", "stops the guide", "starts another guide", "starts its guide again",
+              "clears the listeners", "rebuilds the page"}) {
+            rows.push_back({listener, act});
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, GuideListener, testing::ValuesIn(EveryActFromEveryListener()),
+                         [](const auto& row) {
+                             auto name = Format("{0}_{1}", row.param.listener, row.param.act);
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace Orvane::UIKit
