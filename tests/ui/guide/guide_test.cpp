@@ -388,6 +388,8 @@ TEST_P(GuideListener, MayChangeWhatCalledItAndTheGuidesStillEndClean) {
         {"type": "ButtonClick", "name": "a", "highLightBtnPath": "Page/Plain", "isShowMask": true,
          "imageTipsType": "Arrow", "effectName": "", "filmTips": "hello"},
         {"type": "WaitSecond", "name": "b", "delay": 0.2, "isPauseGame": true},
+        {"type": "PopWin", "name": "p", "panelName": "Blurred", "describe": "typed",
+         "textMode": 1},
         {"type": "ButtonClick", "name": "c", "highLightBtnPath": "Page/Quick",
          "imageTipsType": "Arrow"}])");
     AddGuide("2", {2, "GuideWhen", "later", 0, R"([
@@ -407,8 +409,8 @@ TEST_P(GuideListener, MayChangeWhatCalledItAndTheGuidesStillEndClean) {
     Boot();
 
     for (int round = 0; round < 10 && guides.IsAnyGuideRunning(); ++round) {
-        for (const auto* button : {"Plain", "Quick"}) {
-            Tap(button);
+        for (const auto* button : {"Plain", "Note/Ok", "Quick"}) {
+            if (SceneObject::Find(button)) Tap(button);
             StepFrames(20);
         }
     }
@@ -416,6 +418,7 @@ TEST_P(GuideListener, MayChangeWhatCalledItAndTheGuidesStillEndClean) {
     EXPECT_TRUE(guides.IsGuideDone(1));
     EXPECT_FALSE(guides.IsAnyGuideRunning());
     EXPECT_FALSE(UIRoot::MGuideMask()->isLive());
+    EXPECT_EQ(UIRoot::MCanvas()->mode, CanvasMode::Overlay) << "the blur is off";
     EXPECT_TRUE(TouchUtil::isEscapeEnable());
     EXPECT_TRUE(TapReachesTheGame());
     EXPECT_EQ(UIRoot::MGuideImageTips()->transform().parent(), UIRoot::MGuideRoot().get());
