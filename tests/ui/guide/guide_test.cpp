@@ -12,6 +12,7 @@
 #include "support/earlier_run.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/offscreen.h"
 #include "support/pointing.h"
 #include "support/test_content.h"
 
@@ -304,6 +305,25 @@ TEST_F(Guide, ThePointerOutlivesAButtonRebuiltInMidStep) {
     }
     EXPECT_EQ(Heard(), "( +a -a +b -b )");
     EXPECT_EQ(pointer->transform().parent(), UIRoot::MGuideRoot().get());
+}
+
+TEST_F(Guide, LiftsItsButtonAboveAPanelThatSortsItself) {
+    const Offscreen screen;
+    content.Add("Raised.prefab", R"({"name": "Raised", "rect": {"sizeDelta": [540, 960]},
+        "components": {"DynamicLoadObject": {}, "Canvas": {"hasOwnSorting": true, "sortingOrder": 5},
+                       "CanvasRaycaster": {}, "Image": {"color": "#0000FF"}},
+        "children": [{"name": "Go", "rect": {"anchoredPosition": [0, -300]},
+                      "components": {"Image": {"color": "#FF0000"}, "Button": {}}}]})");
+    Play(R"([{"type": "ButtonClick", "name": "up", "highLightBtnPath": "Raised/Go",
+              "isShowMask": true}])");
+    AssetsKit::AssetsManager::Instance().LoadTemplateSync<AssetsKit::DynamicLoadObject>(
+        "Raised.prefab", UIRoot::MNormalTrans().get());
+    StepFrames(2);
+    const glm::ivec2 go = MiddleOf("Raised/Go");
+    EXPECT_THAT(screen.Capture("guide_raised_panel").at(go.x, go.y), IsColor("#FF0000"));
+    Tap("Raised/Go");
+    EXPECT_EQ(Heard(), "( +up -up )");
+    EXPECT_EQ(SceneObject::Find("Raised/Go")->components().size(), 2u);
 }
 
 TEST_F(Guide, AGuideStartedAsTheOneBeforeStopsKeepsBothMasks) {

@@ -1,5 +1,7 @@
 #include "orvane/ui/guide/button_click_guide.h"
 
+#include <algorithm>
+
 #include "orvane/base/text/parse.h"
 #include "orvane/base/text/strings.h"
 #include "orvane/core/logging/log_util.h"
@@ -27,6 +29,24 @@ Vector3 ReadNumbers(std::string_view text) {
         numbers[i] = ParseNumber<float>(pieces[i]).value_or(0);
     }
     return numbers;
+}
+
+/// Of the canvas that draws what lies at `at`: the nearest above it that sorts itself, or the root.
+int DrawingOrder(const Transform* at) {
+    auto* canvas = at ? at->GetComponentInParents<Canvas>() : nullptr;
+    while (canvas && !canvas->hasOwnSorting() && &canvas->root() != canvas) {
+        const auto* parent = canvas->transform().parent();
+        canvas = parent ? parent->GetComponentInParents<Canvas>() : nullptr;
+    }
+    return canvas ? canvas->sortingOrder() : 0;
+}
+
+/// Above its panel and both masks, wherever those are drawn.
+int LiftedOrder(const Transform& button) {
+    const auto topMask = UIRoot::MTopMask();
+    return std::max({liftedOrder, DrawingOrder(button.parent()) + 1,
+                     DrawingOrder(&UIRoot::MGuideMask()->transform()) + 1,
+                     DrawingOrder(topMask ? &topMask->mask->transform() : nullptr) + 1});
 }
 
 }  // namespace
@@ -75,8 +95,9 @@ void ButtonClickGuide::Lift() {
     } else {
         canvas_ = object.AddComponent<Canvas>();
     }
+    const int order = LiftedOrder(object.transform());
     canvas_->SetOwnSorting(true);
-    canvas_->SetSortingOrder(liftedOrder);
+    canvas_->SetSortingOrder(order);
     raycaster_ = object.AddComponent<CanvasRaycaster>();
 
     if (auto* ovButton = dynamic_cast<OvButton*>(button_.get())) {
