@@ -209,8 +209,9 @@ public:
         for (const auto& [name, frames] : reached_) std::cout << Format(" {0} {1},", name, frames);
         std::cout << Format(" {0} warnings\n", warnings_.load());
         for (const auto& point : checkpoints_) {
-            std::cout << Format("  frame {0}: {1} objects, {2} KiB on the heap\n", point.frame,
-                                point.objects, point.heapBytes / 1024);
+            std::cout << Format("  frame {0}: {1} objects, {2} KiB on the heap{3}\n", point.frame,
+                                point.objects, point.heapBytes / 1024,
+                                point.frame > lastNewScreen_ ? "" : " (before the last new place)");
         }
     }
 
