@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <span>
 
 #include <CLI/CLI.hpp>
 #include <malloc.h>
@@ -16,6 +17,7 @@
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/canvas/raycast.h"
 #include "orvane/engine/controls/control.h"
+#include "orvane/engine/controls/toggle.h"
 #include "orvane/engine/host/log.h"
 #include "orvane/engine/input/input.h"
 #include "orvane/engine/scene/world.h"
@@ -73,10 +75,16 @@ std::int64_t HeapBytes() {
 #endif
 }
 
-/// Every object, active or not, by its path.
+/// Kept to its last lines by design, and filled whenever a tap happens to open it. Its objects are
+/// not counted, and its memory is measured only from after it was first opened.
+constexpr std::string_view logConsole = "LogConsole";
+constexpr const char* openLogConsole = "LogConsole/Sheet/View";
+
+/// Every object, active or not, by its path, but for the log console's.
 std::map<std::string, int> SceneObjects() {
     std::map<std::string, int> objects;
     for (const auto* root : World::Get().roots()) {
+        if (root->name() == logConsole) continue;
         for (const auto* transform : root->GetComponentsInChildren<Transform>(true)) {
             std::string path = transform->name();
             for (const auto* parent = transform->parent(); parent; parent = parent->parent()) {
@@ -128,9 +136,21 @@ std::string PathOf(const Control& control) {
     return (parent ? parent->name() + "/" : "") + control.name();
 }
 
+/// With its state: a toggle's, and what of its own it shows, as a box does its tick.
+std::string StateOf(const Control& control) {
+    std::string state = PathOf(control);
+    if (const auto* toggle = dynamic_cast<const Toggle*>(&control)) {
+        state += toggle->isOn() ? " on" : " off";
+    }
+    for (const auto* child : control.transform().children()) {
+        if (child->sceneObject().isActive()) state += " +" + child->name();
+    }
+    return state;
+}
+
 std::set<std::string> View() {
     std::set<std::string> view;
-    for (const auto* control : ShownControls()) view.insert(PathOf(*control));
+    for (const auto* control : ShownControls()) view.insert(StateOf(*control));
     return view;
 }
 
@@ -189,8 +209,9 @@ public:
         for (const auto& [name, frames] : reached_) std::cout << Format(" {0} {1},", name, frames);
         std::cout << Format(" {0} warnings\n", warnings_.load());
         for (const auto& point : checkpoints_) {
-            std::cout << Format("  frame {0}: {1} objects, {2} KiB on the heap\n", point.frame,
-                                point.objects, point.heapBytes / 1024);
+            std::cout << Format("  frame {0}: {1} objects, {2} KiB on the heap{3}\n", point.frame,
+                                point.objects, point.heapBytes / 1024,
+                                point.frame > lastNewScreen_ ? "" : " (before the last new place)");
         }
     }
 
@@ -201,7 +222,13 @@ private:
         ++frame_;
         if (frame_ % 10 != 0) return;
         for (const auto& screen : screens) {
-            if (SceneObject::Find(screen.shown)) reached_[screen.name] += 10;
+            if (!SceneObject::Find(screen.shown)) continue;
+            if (!reached_.contains(screen.name)) lastNewScreen_ = frame_;
+            reached_[screen.name] += 10;
+        }
+        if (!hasOpenedLog_ && SceneObject::Find(openLogConsole)) {
+            hasOpenedLog_ = true;
+            lastNewScreen_ = frame_;
         }
         for (const auto* cover : covers) {
             auto& since = coveredSince_[cover];
@@ -316,12 +343,17 @@ private:
         checkpoints_.push_back({frame_, std::move(objects), count, HeapBytes()});
     }
 
-    /// Steady growth: more at the end than at the start, and still more than at the middle.
+    /// Steady growth: more at the end than at the start, and still more than at the middle. It is
+    /// measured from once the player has been everywhere the run goes, since the game keeps much
+    /// of what it makes for a screen on the first visit.
     void CheckGrowth() const {
-        if (checkpoints_.size() < 4) return;
-        const auto& first = checkpoints_.front();
-        const auto& middle = checkpoints_[checkpoints_.size() / 2];
-        const auto& last = checkpoints_.back();
+        const auto start = std::ranges::find_if(
+            checkpoints_, [&](const Checkpoint& point) { return point.frame > lastNewScreen_; });
+        const std::span<const Checkpoint> measured(start, checkpoints_.end());
+        if (measured.size() < 4) return;
+        const auto& first = measured.front();
+        const auto& middle = measured[measured.size() / 2];
+        const auto& last = measured.back();
         const auto grows = [&](auto measure, std::int64_t slack) {
             return measure(last) - measure(first) > slack &&
                    measure(last) - measure(middle) > slack / 2;
@@ -357,6 +389,9 @@ private:
     int nextProbe_ = probeEvery;
     int nextCheckpoint_ = 0;
     std::map<std::string, int> reached_;
+    /// When a screen, or the log console, was first shown, the last time that happened.
+    int lastNewScreen_ = 0;
+    bool hasOpenedLog_ = false;
     std::map<std::string, int> coveredSince_;
     std::vector<Checkpoint> checkpoints_;
 };

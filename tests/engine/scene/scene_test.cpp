@@ -146,6 +146,40 @@ TEST(Scene, AnErrorInAHookIsLoggedWithItsPlaceAndTheFrameGoesOn) {
     EXPECT_THAT(trace, testing::EndsWith("frame late "));
 }
 
+TEST(Scene, WhatIsLentToABranchIsRescuedBeforeItIsDestroyed) {
+    const LogCapture log;
+    const Handle home = &SceneObject::Create("Home");
+    for (const bool isDeferred : {false, true}) {
+        const Handle panel = &SceneObject::Create("Panel");
+        auto& button = SceneObject::Create("Button", &panel->transform());
+        const Handle lent = &SceneObject::Create("Pointer", &button.transform());
+        const Handle kept = &SceneObject::Create("Kept", &lent->transform());
+        int rescues = 0;
+        lent->SetRescue([&] {
+            ++rescues;
+            lent->transform().SetParent(&home->transform());
+        });
+        const Handle other = &SceneObject::Create("Other", &button.transform());
+        other->SetRescue([&] { throw Error("stuck"); });
+
+        if (isDeferred) {
+            Destroy(panel);
+            StepFrames(1, 0);
+        } else {
+            DestroyImmediately(panel);
+        }
+        EXPECT_FALSE(panel);
+        ASSERT_TRUE(kept) << isDeferred;
+        EXPECT_EQ(kept->transform().parent()->parent(), &home->transform());
+        EXPECT_FALSE(other);
+        EXPECT_EQ(rescues, 1);
+        DestroyImmediately(home->transform().child(0).sceneObject());
+        EXPECT_EQ(rescues, 1) << "once only";
+    }
+    EXPECT_THAT(log.errors(), ElementsAre("Panel/Button/Other: its rescue: stuck",
+                                          "Panel/Button/Other: its rescue: stuck"));
+}
+
 TEST(Transform, KeepsItsWorldPoseUnderANewParentAndFollowsIt) {
     auto& parent = SceneObject::Create("Parent").transform();
     parent.SetPosition({1, 0, 0});

@@ -12,6 +12,7 @@
 #include "support/earlier_run.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/offscreen.h"
 #include "support/pointing.h"
 #include "support/test_content.h"
 
@@ -42,6 +43,7 @@ namespace Orvane::UIKit {
 namespace {
 
 using namespace Testing;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -79,13 +81,19 @@ struct Guide : testing::Test {
 
     void AddGuide(std::string_view file, int id, const std::string& steps,
                   const std::string& trigger = "GuideWhen") {
-        content.Add(Format("Guide_{0}.json", file),
-                    Json::Write(GuideConfig{id, trigger, "now", 0, steps}));
+        AddGuide(file, {id, trigger, "now", 0, steps});
+    }
+    void AddGuide(std::string_view file, const GuideConfig& config) {
+        content.Add(Format("Guide_{0}.json", file), Json::Write(config));
     }
     void Play(const std::string& steps) {
         AddGuide("1", 1, steps);
         content.Add("GuideList.json", "1").Build();
         Boot();
+    }
+    void BuildPage() {
+        AssetsKit::AssetsManager::Instance().LoadTemplateSync<AssetsKit::DynamicLoadObject>(
+            "Page.prefab", UIRoot::MNormalTrans().get());
     }
     void Boot() {
         TestContent::RunStartUp();
@@ -97,12 +105,14 @@ struct Guide : testing::Test {
         guides.onGuidStop.Add([this](GuideObject&) { heard += ")"; });
         guides.onGuidStepStart.Add([this](IGuideStep& step) { heard += "+" + step.name() + " "; });
         guides.onGuidSetpStop.Add([this](IGuideStep& step) { heard += "-" + step.name() + " "; });
-        AssetsKit::AssetsManager::Instance().LoadTemplateSync<AssetsKit::DynamicLoadObject>(
-            "Page.prefab", UIRoot::MNormalTrans().get());
+        BuildPage();
         UIItemLocker::InitPanel(*UIRoot::MNormalTrans());
-        The<Button>("Plain").onClick.Add([this] { ++clicks; });
+        ListenToPlain();
         guides.StartUp();
         StepFrames();
+    }
+    void ListenToPlain() {
+        The<Button>("Plain").onClick.Add([this] { ++clicks; });
     }
     std::string Heard() { return std::exchange(heard, {}); }
     bool TapReachesTheGame() {
@@ -268,6 +278,193 @@ TEST_F(Guide, ALockerFollowsItsRulesUntilItIsDestroyed) {
     DestroyImmediately(SceneObject::Find("Shop"));
     EXPECT_EQ(guides.onGuidStop.size(), listeners - 1);
 }
+
+TEST_F(Guide, ThePointerOutlivesAButtonRebuiltInMidStep) {
+    Play(R"([{"type": "ButtonClick", "name": "a", "highLightBtnPath": "Page/Plain",
+              "imageTipsType": "Arrow", "imageTipsOffset": "0_70"},
+             {"type": "ButtonClick", "name": "b", "highLightBtnPath": "Page/Plain",
+              "imageTipsType": "Arrow", "imageTipsOffset": "0_70"}])");
+    const Handle<GuideImageTips> pointer = UIRoot::MGuideImageTips();
+    for (const bool isDeferred : {false, true}) {
+        ASSERT_TRUE(SceneObject::Find("Plain/Pointer/Arrow")) << isDeferred;
+        if (isDeferred) {
+            Destroy(SceneObject::Find("Page"));
+            StepFrames();
+        } else {
+            DestroyImmediately(SceneObject::Find("Page"));
+        }
+        ASSERT_TRUE(pointer);
+        EXPECT_EQ(pointer->transform().parent(), UIRoot::MGuideRoot().get());
+        EXPECT_FALSE(pointer->sceneObject().isActive());
+
+        BuildPage();
+        StepFrames(2);
+        EXPECT_EQ(The<RectTransform>("Plain/Pointer").anchoredPosition(), Vector2(0, 70));
+        EXPECT_TRUE(SceneObject::Find("Plain/Pointer/Arrow"));
+        Tap("Plain");
+    }
+    EXPECT_EQ(Heard(), "( +a -a +b -b )");
+    EXPECT_EQ(pointer->transform().parent(), UIRoot::MGuideRoot().get());
+}
+
+TEST_F(Guide, LiftsItsButtonAboveAPanelThatSortsItself) {
+    const Offscreen screen;
+    content.Add("Raised.prefab", R"({"name": "Raised", "rect": {"sizeDelta": [540, 960]},
+        "components": {"DynamicLoadObject": {}, "Canvas": {"hasOwnSorting": true, "sortingOrder": 5},
+                       "CanvasRaycaster": {}, "Image": {"color": "#0000FF"}},
+        "children": [{"name": "Go", "rect": {"anchoredPosition": [0, -300]},
+                      "components": {"Image": {"color": "#FF0000"}, "Button": {}}}]})");
+    Play(R"([{"type": "ButtonClick", "name": "up", "highLightBtnPath": "Raised/Go",
+              "isShowMask": true}])");
+    AssetsKit::AssetsManager::Instance().LoadTemplateSync<AssetsKit::DynamicLoadObject>(
+        "Raised.prefab", UIRoot::MNormalTrans().get());
+    StepFrames(2);
+    const glm::ivec2 go = MiddleOf("Raised/Go");
+    EXPECT_THAT(screen.Capture("guide_raised_panel").at(go.x, go.y), IsColor("#FF0000"));
+    Tap("Raised/Go");
+    EXPECT_EQ(Heard(), "( +up -up )");
+    EXPECT_EQ(SceneObject::Find("Raised/Go")->components().size(), 2u);
+}
+
+TEST_F(Guide, AGuideStartedAsTheOneBeforeStopsKeepsBothMasks) {
+    AddGuide("1", 1, R"([{"type": "Talk", "name": "one", "isShowMask": true}])");
+    AddGuide("2", {2, "GuideWhen", "later", 1, R"([{"type": "Talk", "name": "two",
+                                                    "isShowMask": true}])"});
+    content.Add("GuideList.json", "1|2").Build();
+    Boot();
+    guides.onGuidStop.Add([this](GuideObject& guide) {
+        if (guide.data.id == 1) guides.TryTiggerGuide(2);
+    });
+    guides.curGuid->curretnStep->Stop();
+    EXPECT_EQ(Heard(), "( +one -one )( +two ");
+    EXPECT_TRUE(UIRoot::MGuideMask()->isLive());
+    EXPECT_FALSE(TapReachesTheGame());
+
+    guides.curGuid->curretnStep->Stop();
+    EXPECT_EQ(Heard(), "-two )");
+    EXPECT_FALSE(UIRoot::MGuideMask()->isLive());
+    EXPECT_TRUE(TapReachesTheGame());
+}
+
+TEST_F(Guide, AButtonThatIsNotThereIsSoughtOnAndLoggedOnce) {
+    Play(R"([{"type": "ButtonClick", "name": "late", "highLightBtnPath": "Page/Later"}])");
+    const LogCapture log;
+    StepFrames(290);
+    EXPECT_THAT(log.errors(), testing::IsEmpty()) << "a panel may take a moment to make";
+    StepFrames(600);
+    EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("Guide 1"), HasSubstr("late"),
+                                                HasSubstr("Page/Later"))));
+    EXPECT_FALSE(TapReachesTheGame());
+
+    SceneObject::Find("Plain")->SetName("Later");
+    StepFrames();
+    Tap("Later");
+    EXPECT_EQ(Heard(), "( +late -late )");
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST_F(Guide, RingsOfGuidesThatWaitOnEachOtherAreLogged) {
+    // Those that wait on a ring, or on a guide that can start, are in none.
+    const std::vector<std::pair<int, int>> waits = {{1, 2}, {2, 1}, {3, 3}, {4, 5},  {5, 6},
+                                                    {6, 4}, {7, 1}, {8, 0}, {9, 10}, {10, 11}};
+    for (const auto& [id, preID] : waits) {
+        AddGuide(Format("{0}", id), {id, "GuideWhen", "later", preID, "[]"});
+    }
+    AddGuide("11", {11, "GuideWhen", "later", 0, "[]"});
+    content.Add("GuideList.json", "1|2|3|4|5|6|7|8|9|10|11").Build();
+    const LogCapture log;
+    Boot();
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("1 -> 2 -> 1 "), HasSubstr("3 -> 3 "),
+                                          HasSubstr("4 -> 5 -> 6 -> 4 ")));
+}
+
+/// Something that the game module may do from a guide's listener, to whatever called it.
+struct FromAListener {
+    const char* listener;
+    const char* act;
+};
+
+struct GuideListener : Guide, testing::WithParamInterface<FromAListener> {
+    void Act(GuideObject* guide) {
+        const std::string_view act = GetParam().act;
+        if (std::exchange(hasActed, true)) return;
+        if (act == "stops the step" && guide && guide->curretnStep) guide->curretnStep->Stop();
+        if (act == "stops the guide" && guide) guide->Stop();
+        if (act == "starts another guide") guides.TryTiggerGuide(2);
+        if (act == "starts its guide again") guides.TryTiggerGuide(1);
+        if (act == "clears the listeners") guides.ClearAllGuidListener();
+        if (act == "rebuilds the page") {
+            DestroyImmediately(SceneObject::Find("Page"));
+            BuildPage();
+            ListenToPlain();
+        }
+    }
+
+    bool hasActed = false;
+};
+
+TEST_P(GuideListener, MayChangeWhatCalledItAndTheGuidesStillEndClean) {
+    AddGuide("1", 1, R"([
+        {"type": "ButtonClick", "name": "a", "highLightBtnPath": "Page/Plain", "isShowMask": true,
+         "imageTipsType": "Arrow", "effectName": "", "filmTips": "hello"},
+        {"type": "WaitSecond", "name": "b", "delay": 0.2, "isPauseGame": true},
+        {"type": "PopWin", "name": "p", "panelName": "Blurred", "describe": "typed",
+         "textMode": 1},
+        {"type": "ButtonClick", "name": "c", "highLightBtnPath": "Page/Quick",
+         "imageTipsType": "Arrow"}])");
+    AddGuide("2", {2, "GuideWhen", "later", 0, R"([
+        {"type": "WaitSecond", "name": "d", "isShowMask": true, "delay": 0.1},
+        {"type": "WaitSecond", "name": "e", "delay": 0.1}])"});
+    content.Add("GuideList.json", "1|2").Build();
+    const LogCapture log;
+    const std::string_view listener = GetParam().listener;
+    if (listener == "start") guides.onGuidStart.Add([this](GuideObject& guide) { Act(&guide); });
+    if (listener == "stop") guides.onGuidStop.Add([this](GuideObject& guide) { Act(&guide); });
+    if (listener == "step start") {
+        guides.onGuidStepStart.Add([this](IGuideStep& step) { Act(step.guide.get()); });
+    }
+    if (listener == "step stop") {
+        guides.onGuidSetpStop.Add([this](IGuideStep& step) { Act(step.guide.get()); });
+    }
+    Boot();
+
+    for (int round = 0; round < 10 && guides.IsAnyGuideRunning(); ++round) {
+        for (const auto* button : {"Plain", "Note/Ok", "Quick"}) {
+            if (SceneObject::Find(button)) Tap(button);
+            StepFrames(20);
+        }
+    }
+    EXPECT_TRUE(hasActed);
+    EXPECT_TRUE(guides.IsGuideDone(1));
+    EXPECT_FALSE(guides.IsAnyGuideRunning());
+    EXPECT_FALSE(UIRoot::MGuideMask()->isLive());
+    EXPECT_EQ(UIRoot::MCanvas()->mode, CanvasMode::Overlay) << "the blur is off";
+    EXPECT_TRUE(TouchUtil::isEscapeEnable());
+    EXPECT_TRUE(TapReachesTheGame());
+    EXPECT_EQ(UIRoot::MGuideImageTips()->transform().parent(), UIRoot::MGuideRoot().get());
+    EXPECT_EQ(SceneObject::Find("Plain")->components().size(), 2u);
+    EXPECT_EQ(SceneObject::Find("Quick")->components().size(), 4u);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+std::vector<FromAListener> EveryActFromEveryListener() {
+    std::vector<FromAListener> rows;
+    for (const auto* listener : {"start", "step start", "step stop", "stop"}) {
+        for (const auto* act :
+             {"stops the step", "stops the guide", "starts another guide", "starts its guide again",
+              "clears the listeners", "rebuilds the page"}) {
+            rows.push_back({listener, act});
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, GuideListener, testing::ValuesIn(EveryActFromEveryListener()),
+                         [](const auto& row) {
+                             auto name = Format("{0}_{1}", row.param.listener, row.param.act);
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace Orvane::UIKit

@@ -1,3 +1,4 @@
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -15,10 +16,13 @@ struct Cell : ScrollViewItem<int> {
     void OnUpdateView(const int& value) override {
         drawn = value;
         ++draws;
+        if (onDraw) onDraw(value);
     }
 
     int drawn = -1;
     static inline int draws = 0;
+    /// What the game does as it draws a value.
+    static inline std::function<void(int)> onDraw;
 };
 struct Shelf : ScrollViewBase<int> {};
 ORVANE_REGISTER(Cell);
@@ -161,6 +165,44 @@ TEST_F(Lists, AGridPadsTheCallersListAndDisposingEmptiesIt) {
     EXPECT_EQ(root->childCount(), 24);
     ScrollTo(500);
     EXPECT_EQ(shelf->firstIndex(), 0) << "it follows no more until the next Init";
+}
+
+/// What an item may do to its list while it draws, as a shop's cell that sells out does.
+struct WhileDrawing : Lists, testing::WithParamInterface<std::tuple<const char*, bool>> {};
+INSTANTIATE_TEST_SUITE_P(, WhileDrawing,
+                         testing::Combine(testing::Values("refills", "disposes", "destroys"),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "WhileScrolling" : "WhileFilling");
+                         });
+
+TEST_P(WhileDrawing, AnItemMayChangeItsListAndWhatStaysIsInPlace) {
+    const auto [act, isScrolling] = GetParam();
+    Build(LayoutType::Vertical);
+    const LogCapture log;
+    bool hasActed = false;
+    Cell::onDraw = [&, act](int value) {
+        if (value != (isScrolling ? 8 : 3) || std::exchange(hasActed, true)) return;
+        if (act == std::string_view("refills")) view->UpdateData(Numbers(20));
+        if (act == std::string_view("disposes")) shelf->Dispose();
+        if (act == std::string_view("destroys")) DestroyImmediately(&shelf->sceneObject());
+    };
+    view->UpdateData(Numbers(100));
+    if (shelf) ScrollTo(600);
+    StepFrames();
+    Cell::onDraw = nullptr;
+
+    EXPECT_TRUE(hasActed);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+    if (act == std::string_view("destroys")) {
+        EXPECT_FALSE(shelf);
+    } else if (act == std::string_view("disposes")) {
+        EXPECT_TRUE(shelf->list().empty());
+    } else {
+        EXPECT_EQ(shelf->datasNum(), 20);
+        ExpectEveryVisibleValueInPlace();
+    }
 }
 
 TEST_F(Lists, AFaultySetUpIsNamed) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "orvane/ui/red_dots/red_dot.h"
 
 #include "stage.h"
@@ -10,9 +12,14 @@ using namespace Orvane::UIKit;
 struct MailDot : RedDotObj {
     bool baseCondition() const override { return true; }
     bool IsRed() override { return unread > 0; }
-    void OnClick(IRedDotItem&) override { --unread; }
+    void OnClick(IRedDotItem& item) override {
+        --unread;
+        if (onClick) onClick(item);
+    }
 
     static inline int unread = 0;
+    /// What else the game does on a click.
+    static inline std::function<void(IRedDotItem&)> onClick;
 };
 struct MenuDot : MailDot {};
 struct LockedDot : RedDotObj {
@@ -74,6 +81,30 @@ TEST_F(RedDots, ACycleOfParentsIsLogged) {
     RedDotTree::UpdateRedDot("MailDot");
     EXPECT_TRUE(IsShown("Menu/Dot"));
     EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("MailDot is among")));
+}
+
+TEST_F(RedDots, AClickMayDestroyOrRefreshTheDotsAndTheOthersStillFollow) {
+    const std::vector<std::pair<const char*, std::function<void(IRedDotItem&)>>> acts = {
+        {"destroys its dot", [](IRedDotItem& item) { DestroyImmediately(&item.go()); }},
+        {"destroys the parent",
+         [](IRedDotItem&) { DestroyImmediately(SceneObject::Find("Menu")); }},
+        {"refreshes its key", [](IRedDotItem&) { RedDotTree::UpdateRedDot("MailDot"); }},
+        {"removes its key", [](IRedDotItem&) { RedDotTree::RemoveObj("MailDot"); }},
+    };
+    for (const auto& [name, act] : acts) {
+        Show(Dot("Menu", "MenuDot") + "," + Dot("Mail", "MailDot", R"("MenuDot")"));
+        const Handle stage = &At("Menu").parent()->sceneObject();
+        const LogCapture log;
+        MailDot::unread = 2;
+        MailDot::onClick = act;
+        RedDotTree::UpdateRedDot("MailDot");
+        Tap(middle);
+        MailDot::onClick = nullptr;
+        EXPECT_THAT(log.errors(), testing::IsEmpty()) << name;
+        EXPECT_EQ(MailDot::unread, 1) << name;
+        if (SceneObject::Find("Menu")) EXPECT_TRUE(IsShown("Menu/Dot")) << name;
+        DestroyImmediately(stage);
+    }
 }
 
 TEST_F(RedDots, StayHiddenWithoutABaseConditionOrAClass) {

@@ -18,6 +18,7 @@ namespace {
 
 using namespace Testing;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 enum class Size { Small = 3, Medium = 1, Large = 2 };
 ORVANE_DESCRIBE_ENUM(Size, Small, Medium, Large)
@@ -55,6 +56,44 @@ TEST(OvButton, ReportsThroughItsOwnListsAndCountsALongPressInRealTime) {
     Tap({5, 5});
     EXPECT_NEAR(progress, frameLength / 2, 1e-5) << "from 0 again, until the finger left";
     EXPECT_EQ(heard, "enter down exit drag up deselect");
+}
+
+TEST(OvButton, ReportsNothingWhileLockedAndAllAgainOnceUnlocked) {
+    Show(R"({"name": "Go", "components": {"Image": {}, "OvButton": {}}})");
+    std::string heard;
+    const auto note = [&](const char* what) {
+        return OvButton::Listener([&heard, what](const PointerEventData&) { heard += what; });
+    };
+    auto& button = At<OvButton>("Go");
+    button.AddOnEnterListener(note("enter "))
+        .AddOnDownListener(note("down "))
+        .AddOnUpListener(note("up "))
+        .AddOnClickListener(note("click "))
+        .AddOnExitListener(note("exit "))
+        .AddOnDeselect(note("deselect "))
+        .AddOnDrag([&](const PointerEventData&, Vector2) { heard += "drag "; })
+        .AddOnLongPressListener([&](float) { heard += "held "; });
+    const auto play = [&] {
+        Tap(middle);
+        Drag(middle, middle + Vector2(200, 0), 1);
+        Tap({5, 5});
+        return std::exchange(heard, "");
+    };
+
+    button.SetInteractable(false);
+    EXPECT_EQ(play(), "");
+    button.SetInteractable(true);
+    EXPECT_THAT(play(), testing::AllOf(HasSubstr("enter down held up click exit "),
+                                       HasSubstr("drag"), HasSubstr("deselect")));
+
+    Input::Inject::TouchDown(0, middle);
+    StepFrames();
+    EXPECT_THAT(std::exchange(heard, ""), testing::StartsWith("enter down "));
+    button.SetInteractable(false);
+    StepFrames(3);
+    Input::Inject::TouchUp(0, middle);
+    StepFrames();
+    EXPECT_EQ(heard, "") << "locked in mid-press";
 }
 
 struct SizeTabs : OvToggleGroup<Size> {};
@@ -218,6 +257,38 @@ TEST_F(RichText, PicturesStandWhereTheirTagsDidAndAreReused) {
     text->SetText(two);
     EXPECT_TRUE(first.GetComponent<Image>()->enabled());
     EXPECT_EQ(At("Text").childCount(), 2);
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(RichText, PicturesFollowATextChangedWhileItWasHidden) {
+    const auto star = [](int size) { return Format("<quad name=star size={0} width=1 />", size); };
+    const auto changeWhileHidden = [&](const std::string& shown) {
+        At("Text").sceneObject().SetActive(false);
+        text->SetText(shown);
+        At("Text").sceneObject().SetActive(true);
+        StepFrames();
+        return screen.Capture();
+    };
+    text->SetText("a" + star(20));
+    StepFrames();
+    const auto& first = *At("Text").child(0).asRect();
+
+    const auto before = star(20) + "bcd";
+    auto shot = changeWhileHidden(before + star(40));
+    ASSERT_EQ(At("Text").childCount(), 2);
+    const auto& second = *At("Text").child(1).asRect();
+    EXPECT_THAT(Vector2(second.localPosition()) - 20.0f,
+                IsNear(text->layout().characters()[before.size()].pen));
+    for (const auto* picture : {&first, &second}) {
+        const glm::ivec2 pixel = MiddleOf(picture->sceneObject());
+        EXPECT_THAT(shot.at(pixel.x, pixel.y), IsColor("#FFCC00"));
+    }
+
+    const glm::ivec2 formerly = MiddleOf(second.sceneObject());
+    shot = changeWhileHidden("no pictures at all here");
+    EXPECT_FALSE(first.GetComponent<Image>()->enabled());
+    EXPECT_FALSE(second.GetComponent<Image>()->enabled());
+    EXPECT_THAT(shot.at(formerly.x, formerly.y), testing::Not(IsColor("#FFCC00")));
     EXPECT_EQ(loads, 2);
 }
 

@@ -149,7 +149,14 @@ void SceneObject::RunActivityHooks(std::vector<Component*>& affected, std::size_
     affected.resize(first);
 }
 
+void SceneObject::SetRescue(Action<> rescue) {
+    World::Get().SetRescue(*this, std::move(rescue));
+}
+
 void SceneObject::TearDown() {
+    // What was lent to the branch leaves before anything is marked, and may destroy this.
+    World::Get().Rescue(*this);
+    if (isDestroyed_) return;
     // Marked first, so that no hook can change the branch while it is being taken apart.
     MarkDestroyed();
     UpdateActivity();

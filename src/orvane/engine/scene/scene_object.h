@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "orvane/base/lifetime/delegate.h"
 #include "orvane/engine/scene/component.h"
 #include "orvane/engine/scene/layers.h"
 #include "orvane/engine/scene/rect_transform.h"
@@ -46,6 +47,11 @@ public:
 
     /// Lets the object's root, with all that is under it, survive scene loads.
     void KeepAcrossScenes();
+
+    /// For an object lent to another branch for a while, as a pointer is to the button it points
+    /// at: before an object above it is destroyed, `rescue` is called once, while the branch may
+    /// still change, to move it away. An empty action takes it back.
+    void SetRescue(Action<> rescue);
 
     /// On an active object, OnCreated and OnEnabled run inside this call.
     template <std::derived_from<Component> T>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/engine/host/log.h"
 
 namespace Orvane {
 
@@ -47,6 +48,34 @@ void World::RunStartHooks() {
 void World::DestroyMarked() {
     for (std::size_t i = 0; i < marked_.size(); ++i) DestroyImmediately(marked_[i]);
     marked_.clear();
+}
+
+void World::SetRescue(SceneObject& object, Action<> rescue) {
+    std::erase_if(rescues_,
+                  [&](const auto& entry) { return !entry.first || entry.first.get() == &object; });
+    if (rescue) rescues_.emplace_back(&object, std::move(rescue));
+}
+
+void World::Rescue(const SceneObject& branch) {
+    if (rescues_.empty()) return;
+    const auto& top = branch.transform();
+    std::erase_if(rescues_, [](const auto& entry) { return !entry.first || !entry.second; });
+    // Taken out before each call, since a rescue may set or take back others.
+    for (auto at = rescues_.begin(); at != rescues_.end();) {
+        if (!at->first || at->first.get() == &branch || !at->first->transform().IsChildOf(top)) {
+            ++at;
+            continue;
+        }
+        const auto rescue = std::move(at->second);
+        const auto path = at->first->transform().path();
+        rescues_.erase(at);
+        try {
+            rescue();
+        } catch (...) {
+            Log::Escaped(Format("{0}: its rescue", path));
+        }
+        at = rescues_.begin();
+    }
 }
 
 void World::FreeDestroyed() {

@@ -75,6 +75,9 @@ private:
     void AddRoot(SceneObject& object);
     void RemoveRoot(SceneObject& object);
     void Bury(std::unique_ptr<Object> object) { destroyed_.push_back(std::move(object)); }
+    void SetRescue(SceneObject& object, Action<> rescue);
+    /// Calls the rescues of the objects below `branch`, which is about to be destroyed.
+    void Rescue(const SceneObject& branch);
 
     /// The oldest first.
     std::vector<SceneObject*> RootsInOrder() const;
@@ -93,6 +96,8 @@ private:
     std::vector<Component*> hearing_;
     std::vector<Handle<Object>> marked_;
     std::vector<std::unique_ptr<Object>> destroyed_;
+    /// Few, and mostly none.
+    std::vector<std::pair<Handle<SceneObject>, Action<>>> rescues_;
 };
 
 }  // namespace Orvane

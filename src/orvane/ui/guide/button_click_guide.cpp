@@ -1,9 +1,13 @@
 #include "orvane/ui/guide/button_click_guide.h"
 
+#include <algorithm>
+
 #include "orvane/base/text/parse.h"
 #include "orvane/base/text/strings.h"
+#include "orvane/core/logging/log_util.h"
 #include "orvane/core/text/splite_key.h"
 #include "orvane/services/time/time_manager.h"
+#include "orvane/ui/guide/guide_object.h"
 #include "orvane/ui/panels/ui_mgr.h"
 #include "orvane/ui/widgets/disable_out_screen_ui.h"
 #include "orvane/ui/widgets/ov_button.h"
@@ -11,13 +15,11 @@
 namespace Orvane::UIKit {
 namespace {
 
+/// Just above the UI canvas, the least a lifted button gets.
+constexpr int liftedOrder = 1;
 constexpr float captionSeconds = 1;
-
-/// Just above the overlays' canvas, on which the top mask lies.
-int LiftedOrder() {
-    const auto overlays = UIRoot::MOverlayCanvas();
-    return (overlays ? overlays->sortingOrder() : 0) + 1;
-}
+/// Of real time: a panel that is being made shows its button well before this.
+constexpr double missingSeconds = 5;
 
 /// From "x_y_z". A number that is missing is zero.
 Vector3 ReadNumbers(std::string_view text) {
@@ -27,6 +29,24 @@ Vector3 ReadNumbers(std::string_view text) {
         numbers[i] = ParseNumber<float>(pieces[i]).value_or(0);
     }
     return numbers;
+}
+
+/// Of the canvas that draws what lies at `at`: the nearest above it that sorts itself, or the root.
+int DrawingOrder(const Transform* at) {
+    auto* canvas = at ? at->GetComponentInParents<Canvas>() : nullptr;
+    while (canvas && !canvas->hasOwnSorting() && &canvas->root() != canvas) {
+        const auto* parent = canvas->transform().parent();
+        canvas = parent ? parent->GetComponentInParents<Canvas>() : nullptr;
+    }
+    return canvas ? canvas->sortingOrder() : 0;
+}
+
+/// Above its panel and both masks, wherever those are drawn.
+int LiftedOrder(const Transform& button) {
+    const auto topMask = UIRoot::MTopMask();
+    return std::max({liftedOrder, DrawingOrder(button.parent()) + 1,
+                     DrawingOrder(&UIRoot::MGuideMask()->transform()) + 1,
+                     DrawingOrder(topMask ? &topMask->mask->transform() : nullptr) + 1});
 }
 
 }  // namespace
@@ -47,7 +67,18 @@ Routine ButtonClickGuide::Run() {
     // A button that is destroyed before its press, as when its panel is rebuilt, is sought again.
     for (bool isFirst = true; !isDone(); isFirst = false) {
         co_yield WaitUntil([] { return !UIManager::Instance()->isTranslating; });
-        co_yield WaitUntil([this] { return static_cast<bool>(HighLightBtn()); });
+        const double giveUp = Clock::unscaledTime() + missingSeconds;
+        co_yield WaitUntil([this, giveUp] {
+            return HighLightBtn() || (!isMissingLogged_ && Clock::unscaledTime() >= giveUp);
+        });
+        if (!button_) {
+            // The search goes on, but the top mask holds the game meanwhile.
+            isMissingLogged_ = true;
+            Core::LogUtil::LogErrorFormat(
+                "GuideStep", "Guide {0}, step {1}: there is no button at {2}, and the game waits",
+                guide ? guide->data.id : 0, name(), config.highLightBtnPath);
+            co_yield WaitUntil([this] { return static_cast<bool>(HighLightBtn()); });
+        }
         Lift();
         PointOut();
         if (isFirst) GuideStep::Start();
@@ -64,8 +95,9 @@ void ButtonClickGuide::Lift() {
     } else {
         canvas_ = object.AddComponent<Canvas>();
     }
+    const int order = LiftedOrder(object.transform());
     canvas_->SetOwnSorting(true);
-    canvas_->SetSortingOrder(LiftedOrder());
+    canvas_->SetSortingOrder(order);
     raycaster_ = object.AddComponent<CanvasRaycaster>();
 
     if (auto* ovButton = dynamic_cast<OvButton*>(button_.get())) {
@@ -80,7 +112,7 @@ void ButtonClickGuide::PointOut() {
         effect_ = UIEffect::Allocate(config.effectName);
         if (effect_) effect_->Play(button_->transform(), true);
     }
-    // The pointer is lost with a button that is destroyed under it; the guide must still go on.
+    // It comes back to the guide layer when the button goes, and is shown again at the new one.
     if (const auto pointer = UIRoot::MGuideImageTips()) {
         pointer->Show(config.imageTipsType, button_->transform(),
                       Vector2(ReadNumbers(config.imageTipsOffset)),

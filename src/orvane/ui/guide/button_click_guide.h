@@ -15,7 +15,7 @@ class ButtonClickGuide : public GuideStep<ButtonClickGuideConfig> {
 public:
     using GuideStep::GuideStep;
 
-    /// Looked for at each call until it is found.
+    /// Looked for at each call until it is found. One that is missing for long is logged once.
     Handle<Button> HighLightBtn();
 
     void Start() override;
@@ -43,6 +43,7 @@ private:
     std::optional<Sorting> ownSorting_;
     Handle<CanvasRaycaster> raycaster_;
     Handle<UIEffect> effect_;
+    bool isMissingLogged_ = false;
 };
 
 }  // namespace Orvane::UIKit

@@ -1,6 +1,9 @@
 #include "orvane/ui/guide/guide_manager.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <span>
 
 #include "orvane/base/text/strings.h"
 #include "orvane/content/assets/assets_manager.h"
@@ -17,6 +20,14 @@ namespace {
 
 std::shared_ptr<TextAsset> LoadText(std::string_view key) {
     return AssetsKit::AssetsManager::Instance().LoadAssetSync<TextAsset>(key);
+}
+
+void LogRing(std::span<const int> ring) {
+    std::string names;
+    for (const int id : ring) names += Format("{0} -> ", id);
+    Core::LogUtil::LogErrorFormat(
+        "GuideManager", "The guides {0}{1} wait on each other by preID, and none can ever start",
+        names, ring.front());
 }
 
 std::shared_ptr<GuideObject> LoadGuide(std::string_view key) {
@@ -45,6 +56,33 @@ void GuideManager::InitUnFisnishedGuides() {
             .AddOnStopListener({this, &GuideManager::OnGuidStop});
         guides_.Add(guide->data.id, guide);
     }
+    LogWaitingRings();
+}
+
+void GuideManager::LogWaitingRings() const {
+    // Each guide waits on one at most, so every walk along preIDs ends, or runs into a ring.
+    std::map<int, int> walkOf;
+    for (int walk = 0; const auto& [first, unused] : guides_) {
+        std::vector<int> path;
+        for (int id = first;;) {
+            if (const auto seen = walkOf.find(id); seen != walkOf.end()) {
+                if (seen->second == walk) LogRing({std::ranges::find(path, id), path.end()});
+                break;
+            }
+            walkOf.emplace(id, walk);
+            path.push_back(id);
+            // Those that are done, or not listed, are not waited on.
+            const int waitsOn = (*guides_.Find(id))->data.preID;
+            if (waitsOn <= 0 || !guides_.Find(waitsOn)) break;
+            id = waitsOn;
+        }
+        ++walk;
+    }
+}
+
+bool GuideManager::IsAnyGuideRunning() const {
+    return std::ranges::any_of(guides_,
+                               [](const auto& entry) { return entry.second->IsRunning(); });
 }
 
 std::vector<GuideManager::GuidePtr> GuideManager::GetGuides(GuideType type) const {

@@ -41,6 +41,7 @@ public:
     /// Also true for an id that is not listed.
     bool IsGuideDone(int id) const { return !GetGuide(id); }
     bool IsAllGuideDone() const { return guides_.empty(); }
+    bool IsAnyGuideRunning() const;
 
     /// A mask that is showing keeps its opacity.
     void ShowGuideMask(float maskAlpha);
@@ -49,6 +50,8 @@ public:
 
 private:
     void InitUnFisnishedGuides();
+    /// Logs each ring of guides that wait on each other, by preID, and so can never start.
+    void LogWaitingRings() const;
     void OnGuidStart(GuideObject& guide);
     void OnGuidStop(GuideObject& guide);
     void OnStepStart(IGuideStep& step);

@@ -151,8 +151,11 @@ void GuideObject::Stop() {
     Attempt(data.id, "a listener", [&] { onStop_(*this); });
     if (trigger) Attempt(data.id, "its trigger", [&] { trigger->Dispose(); });
     ClearAllListener();
-    GuideManager::Instance().SetGuideMaskActive(false);
     LogUtil::LogFormat(tag, "教学结束:{0}", data.id);
+    // A guide that a listener started meanwhile, the usual way to chain them, runs under both
+    // masks now.
+    if (GuideManager::Instance().IsAnyGuideRunning()) return;
+    GuideManager::Instance().SetGuideMaskActive(false);
     UIManager::Instance()->CloseTopMask();
 }
 

@@ -43,12 +43,15 @@ public:
     void DoNextStep();
     /// Tells the listeners that the current step has ended.
     void StopCurStep();
-    /// Ends the current step, records the guide as finished and takes both masks away.
+    /// Ends the current step, records the guide as finished and takes both masks away, unless
+    /// another guide runs by then.
     void Stop();
     /// Takes the first step that is not done out of the queue, and makes it current; else null.
     std::shared_ptr<IGuideStep> GetCurrentStep();
     /// By the saved record.
     bool IsFinished() const;
+    /// Started and not yet stopped.
+    bool IsRunning() const { return state_ == State::Running; }
 
     GuideObject& AddOnStartListener(const Listener& listener) { return Add(onStart_, listener); }
     GuideObject& RemoveOnStartListener(const Listener& listener) {

@@ -26,6 +26,7 @@ void GuideFilmTips::HideAll() {
 void GuideImageTips::Show(std::string_view guideImageTipsType, Transform& parent, Vector2 offset,
                           Vector3 dir) {
     HideAll();
+    home_ = UIRoot::MGuideRoot();
     for (const auto& tip : tipArr) {
         if (tip->name() != guideImageTipsType) continue;
         tip->sceneObject().SetActive(true);
@@ -33,11 +34,21 @@ void GuideImageTips::Show(std::string_view guideImageTipsType, Transform& parent
         sceneObject().rectTransform().SetAnchoredPosition(offset);
         transform().SetLocalEulerAngles(dir);
     }
+    if (transform().parent() != home_.get()) {
+        sceneObject().SetRescue({this, &GuideImageTips::ComeHome});
+    }
     sceneObject().SetActive(true);
 }
 
 void GuideImageTips::Reset() {
     Core::SceneObjectExtender::SetParentZero(*this, UIRoot::MGuideRoot());
+    sceneObject().SetRescue({});
+    HideAll();
+}
+
+void GuideImageTips::ComeHome() {
+    // Without asking the UI manager, which may be going too.
+    if (home_) Core::SceneObjectExtender::SetParentZero(*this, home_);
     HideAll();
 }
 

@@ -33,13 +33,18 @@ class GuideImageTips : public Component {
 public:
     std::vector<Handle<Transform>> tipArr;
 
-    /// Moves under `parent`, turned by `dir` in degrees. Call Reset before that is destroyed.
+    /// Moves under `parent`, turned by `dir` in degrees. When `parent` or an object above it is
+    /// destroyed, the pointer goes back to the guide layer, hidden, in place of going with it.
     void Show(std::string_view guideImageTipsType, Transform& parent, Vector2 offset, Vector3 dir);
     /// Back to the guide layer, hidden.
     void Reset();
 
 private:
     void HideAll();
+    void ComeHome();
+
+    /// The guide layer.
+    Handle<Transform> home_;
 
     ORVANE_DESCRIBE(GuideImageTips, (Component), (tipArr));
 };

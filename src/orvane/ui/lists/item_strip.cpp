@@ -87,7 +87,7 @@ void ItemStrip::Fill(int datasNum) {
     size[axis()] = padding_[axis()] + pitch()[axis()] * static_cast<float>(lines);
     itemRoot->SetSizeDelta(size);
     UpdateContent();
-    LayoutGroup::RebuildNow(*itemRoot);
+    if (!isDestroyed()) LayoutGroup::RebuildNow(*itemRoot);
 }
 
 void ItemStrip::Reset() {
@@ -104,7 +104,8 @@ void ItemStrip::UpdateContent() {
         Core::TransformExtender::SetParentZero(item.transform(), itemRoot);
     }
 
-    for (int slot = 0; slot < itemCount(); ++slot) {
+    // An item may dispose of the list, or destroy it, while it draws.
+    for (int slot = 0; slot < itemCount() && !isDestroyed(); ++slot) {
         auto& rect = items_[slot]->sceneObject().rectTransform();
         rect.SetAsLastSibling();
         SetAnchor(rect);
@@ -154,8 +155,8 @@ void ItemStrip::MoveTo(int firstIndex) {
     std::ranges::rotate(items_, items_.begin() + (shift % count + count) % count);
 
     const int moved = std::min(std::abs(shift), count);
-    // An item may dispose of the list while it draws.
-    for (int i = 0; i < moved && itemCount() == count; ++i) {
+    // An item may dispose of the list, or destroy it, while it draws.
+    for (int i = 0; i < moved && itemCount() == count && !isDestroyed(); ++i) {
         const int slot = shift > 0 ? count - moved + i : moved - 1 - i;
         Place(slot);
         ShowValue(*items_[slot], firstIndex_ + slot);

@@ -75,11 +75,21 @@ std::string LinkImageText::GetOutputText(std::string_view outputText) {
 void LinkImageText::InvalidateContent() {
     outputText_ = GetOutputText(text());
     Text::InvalidateContent();
-    // Otherwise this comes again when it is enabled.
-    if (isLive()) UpdatePictures();
+    if (isLive()) {
+        UpdatePictures();
+    } else {
+        arePicturesStale_ = true;
+    }
+}
+
+void LinkImageText::OnEnabled() {
+    Text::OnEnabled();
+    // Before the quads are built again, which place the pictures.
+    if (arePicturesStale_) UpdatePictures();
 }
 
 void LinkImageText::UpdatePictures() {
+    arePicturesStale_ = false;
     imagesVertexIndex_.clear();
     std::erase_if(imagesPool_, std::logical_not());
     re2::StringPiece rest(outputText_), tag, size;

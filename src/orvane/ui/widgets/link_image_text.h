@@ -40,6 +40,7 @@ protected:
     std::string_view shownText() const override { return outputText_; }
     void InvalidateContent() override;
     void BuildQuads(Orvane::Quads& quads) override;
+    void OnEnabled() override;
 
 private:
     void UpdatePictures();
@@ -53,6 +54,9 @@ private:
     /// For each picture, the bottom left vertex of the room kept for it.
     std::vector<std::size_t> imagesVertexIndex_;
     std::vector<HrefInfo> hrefInfos_;
+    /// The text changed while it was not drawn: its children are not to be touched then, as an
+    /// inactive branch hides the images that the pool would be filled from.
+    bool arePicturesStale_ = false;
 
     ORVANE_DESCRIBE(LinkImageText, (Orvane::Text), (url));
 };

@@ -74,22 +74,41 @@ OvButton& OvButton::AddOnDrag(const Action<PointerEventData, Vector2>& listener)
 }
 
 void OvButton::OnPointerDown(const PointerEventData& pointer) {
+    if (!AcceptsInput()) return;
     isPressing_ = true;
     onDown_(pointer);
 }
 
 void OvButton::OnPointerUp(const PointerEventData& pointer) {
     EndPress();
-    onUp_(pointer);
+    if (AcceptsInput()) onUp_(pointer);
 }
 
 void OvButton::OnPointerExit(const PointerEventData& pointer) {
     EndPress();
-    onExit_(pointer);
+    if (AcceptsInput()) onExit_(pointer);
+}
+
+void OvButton::OnPointerEnter(const PointerEventData& pointer) {
+    if (AcceptsInput()) onEnter_(pointer);
+}
+
+void OvButton::OnPointerClick(const PointerEventData& pointer) {
+    if (AcceptsInput()) onClicked_(pointer);
+}
+
+void OvButton::OnDeselect(const PointerEventData& pointer) {
+    if (AcceptsInput()) onDeselect_(pointer);
+}
+
+void OvButton::OnDrag(const PointerEventData& pointer) {
+    if (AcceptsInput()) onDrag_(pointer, pointer.position);
 }
 
 void OvButton::OnFrame() {
     if (!isPressing_) return;
+    // Locked in mid-press.
+    if (!AcceptsInput()) return EndPress();
     curLongPressTime_ += Clock::unscaledDeltaTime();
     onLongPress_(curLongPressTime_ / longPressTime_);
 }

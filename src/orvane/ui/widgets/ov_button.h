@@ -8,7 +8,8 @@
 namespace Orvane::UIKit {
 
 /// A button that reports through lists of its own. Pointers neither tint it nor raise `onClick`,
-/// and it keeps drags to itself.
+/// and it keeps drags to itself. While it does not accept input, as when it is locked, it reports
+/// nothing.
 class OvButton : public Button, public IHoverTarget, public IDragTarget {
 public:
     using Listener = Action<PointerEventData>;
@@ -38,10 +39,10 @@ public:
     void OnPointerDown(const PointerEventData& pointer) override;
     void OnPointerUp(const PointerEventData& pointer) override;
     void OnPointerExit(const PointerEventData& pointer) override;
-    void OnPointerEnter(const PointerEventData& pointer) override { onEnter_(pointer); }
-    void OnPointerClick(const PointerEventData& pointer) override { onClicked_(pointer); }
-    void OnDeselect(const PointerEventData& pointer) override { onDeselect_(pointer); }
-    void OnDrag(const PointerEventData& pointer) override { onDrag_(pointer, pointer.position); }
+    void OnPointerEnter(const PointerEventData& pointer) override;
+    void OnPointerClick(const PointerEventData& pointer) override;
+    void OnDeselect(const PointerEventData& pointer) override;
+    void OnDrag(const PointerEventData& pointer) override;
 
 protected:
     void OnCreated() override { label = GetComponentInChildren<Text>(); }
