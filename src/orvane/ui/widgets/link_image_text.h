@@ -54,8 +54,8 @@ private:
     /// For each picture, the bottom left vertex of the room kept for it.
     std::vector<std::size_t> imagesVertexIndex_;
     std::vector<HrefInfo> hrefInfos_;
-    /// The text changed while it was not drawn: its children are not to be touched then, as an
-    /// inactive branch hides the images that the pool would be filled from.
+    /// The text changed while the component was not live, when its images among the children
+    /// cannot be found. They follow when it is enabled again.
     bool arePicturesStale_ = false;
 
     ORVANE_DESCRIBE(LinkImageText, (Orvane::Text), (url));
