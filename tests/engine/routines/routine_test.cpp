@@ -188,5 +188,28 @@ TEST(Task, NeitherLeaksWhenAbandonedNorLosesAnError) {
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("unseen")));
 }
 
+Task<bool> GoesOnOnTheMainThread(Task<> awaited) {
+    co_await awaited;
+    co_return MainThread::isCurrent();
+}
+
+TEST(Task, IsAwaitedFromAnyThreadAndGoesOnOnTheMainThread) {
+    const TaskSource<> pending;
+    const TaskSource<> done;
+    done.Complete();
+    Task<bool> afterPending;
+    Task<bool> afterDone;
+    std::jthread([&] {
+        afterPending = GoesOnOnTheMainThread(pending.task());
+        afterDone = GoesOnOnTheMainThread(done.task());
+    }).join();
+    EXPECT_FALSE(afterDone.IsDone());
+
+    pending.Complete();
+    StepFrames();
+    EXPECT_TRUE(afterPending.Get());
+    EXPECT_TRUE(afterDone.Get());
+}
+
 }  // namespace
 }  // namespace Orvane
