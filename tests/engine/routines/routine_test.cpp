@@ -188,6 +188,28 @@ TEST(Task, NeitherLeaksWhenAbandonedNorLosesAnError) {
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("unseen")));
 }
 
+TEST(Workers, TakeWorkFromAnyThreadAndAreJoinedWithWhatItPosts) {
+    constexpr int posterCount = 3;
+    constexpr int count = 50;
+    std::atomic<int> done = 0;
+    {
+        std::vector<std::jthread> posters;
+        for (int poster = 0; poster < posterCount; ++poster) {
+            posters.emplace_back([&] {
+                for (int i = 0; i < count; ++i) {
+                    Workers::Post([&] {
+                        Workers::Post([&] { ++done; });
+                        ++done;
+                    });
+                }
+            });
+        }
+        Workers::Join();  // While they post.
+    }
+    Workers::Join();
+    EXPECT_EQ(done, 2 * posterCount * count);
+}
+
 Task<bool> GoesOnOnTheMainThread(Task<> awaited) {
     co_await awaited;
     co_return MainThread::isCurrent();
