@@ -171,6 +171,34 @@ TEST(MainThreadManager, TimesAreGameTimeSinceStart) {
     EXPECT_EQ(calls, "now past five ");
 }
 
+TEST(MainThreadManager, TakesActionsFromAnyThreadInTheOrderPosted) {
+    const auto threads = ThreadManager::Instance();
+    MainThreadManager::Instance();
+    constexpr int posterCount = 3;
+    constexpr int count = 100;
+    std::vector<std::vector<int>> untimed(posterCount);
+    int timed = 0;
+    {
+        std::vector<std::jthread> posters;
+        for (int poster = 0; poster < posterCount; ++poster) {
+            posters.emplace_back([&, poster] {
+                auto& mine = untimed[poster];
+                for (int i = 0; i < count; ++i) {
+                    MainThreadManager::Run([&, i] { mine.push_back(i); });
+                    MainThreadManager::Run([&] { ++timed; }, 0.5f);
+                    threads->CallInMain([&] { ++timed; });
+                }
+            });
+        }
+    }
+    StepFrames(1, 1);
+    for (const auto& mine : untimed) {
+        ASSERT_EQ(mine.size(), count);
+        EXPECT_TRUE(std::ranges::is_sorted(mine));
+    }
+    EXPECT_EQ(timed, 2 * posterCount * count);
+}
+
 TEST(AsyncExcuter, ReportsErrorsButNotCancellation) {
     std::string calls;
     const auto run = [&](const Action<>& action) {

@@ -206,5 +206,50 @@ TEST(Task, NeitherLeaksWhenAbandonedNorLosesAnError) {
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("unseen")));
 }
 
+TEST(Workers, TakeWorkFromAnyThreadAndAreJoinedWithWhatItPosts) {
+    constexpr int posterCount = 3;
+    constexpr int count = 50;
+    std::atomic<int> done = 0;
+    {
+        std::vector<std::jthread> posters;
+        for (int poster = 0; poster < posterCount; ++poster) {
+            posters.emplace_back([&] {
+                for (int i = 0; i < count; ++i) {
+                    Workers::Post([&] {
+                        Workers::Post([&] { ++done; });
+                        ++done;
+                    });
+                }
+            });
+        }
+        Workers::Join();  // While they post.
+    }
+    Workers::Join();
+    EXPECT_EQ(done, 2 * posterCount * count);
+}
+
+Task<bool> GoesOnOnTheMainThread(Task<> awaited) {
+    co_await awaited;
+    co_return MainThread::isCurrent();
+}
+
+TEST(Task, IsAwaitedFromAnyThreadAndGoesOnOnTheMainThread) {
+    const TaskSource<> pending;
+    const TaskSource<> done;
+    done.Complete();
+    Task<bool> afterPending;
+    Task<bool> afterDone;
+    std::jthread([&] {
+        afterPending = GoesOnOnTheMainThread(pending.task());
+        afterDone = GoesOnOnTheMainThread(done.task());
+    }).join();
+    EXPECT_FALSE(afterDone.IsDone());
+
+    pending.Complete();
+    StepFrames();
+    EXPECT_TRUE(afterPending.Get());
+    EXPECT_TRUE(afterDone.Get());
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -19,16 +19,21 @@ void Thread::Start() {
         throw InvalidOperationError("The thread " + name_ + " was started before");
     }
     std::scoped_lock lock(joinMutex_, mutex_);
-    thread_ = std::thread([name = name_, run = std::move(work_.run), stop = stop_.get_token(),
-                           hasEnded = hasEnded_]() mutable {
-        constexpr std::size_t longestSystemName = 15;
-        pthread_setname_np(pthread_self(), name.substr(0, longestSystemName).c_str());
-        Log::Guarded("The thread " + name, [&] { run(stop); });
-        // What the action holds goes first, so that whoever hears of the end may free it.
-        run = {};
-        *hasEnded = true;
-        hasEnded->notify_all();
-    });
+    try {
+        thread_ = std::thread([name = name_, run = std::move(work_.run), stop = stop_.get_token(),
+                               hasEnded = hasEnded_]() mutable {
+            constexpr std::size_t longestSystemName = 15;
+            pthread_setname_np(pthread_self(), name.substr(0, longestSystemName).c_str());
+            Log::Guarded("The thread " + name, [&] { run(stop); });
+            // What the action holds goes first, so that whoever hears of the end may free it.
+            run = {};
+            *hasEnded = true;
+            hasEnded->notify_all();
+        });
+    } catch (...) {
+        *hasEnded_ = true;  // The action never runs, so nobody may wait for it.
+        throw;
+    }
     id_ = thread_.get_id();
 }
 

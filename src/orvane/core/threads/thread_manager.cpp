@@ -87,7 +87,7 @@ void ThreadManager::Join(const Threads& threads) {
 ThreadManager::Threads ThreadManager::TakeEnded() {
     Threads ended;
     for (auto* threads : {&stopping_, &unpooled_}) {
-        // A count of one is ours alone, and nobody else can raise it.
+        // Held here alone: letting go of it joins it at once, since its action has returned.
         const auto [first, last] = std::ranges::partition(*threads, [](const auto& thread) {
             return thread.use_count() > 1 || thread->isRunning();
         });

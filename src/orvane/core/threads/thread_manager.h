@@ -53,8 +53,8 @@ private:
 
     /// Waits for each, then lets go of those that have ended.
     void Join(const Threads& threads);
-    /// Under the lock: those that ended and that nobody else holds. The caller lets go of them
-    /// after the lock, which joins them at once.
+    /// Under the lock: those that ended and that nobody else holds, for the caller to let go of
+    /// after the lock.
     Threads TakeEnded();
 
     ActionQueue waitForMain_;
