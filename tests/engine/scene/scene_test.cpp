@@ -198,6 +198,20 @@ TEST(Scene, AnyHookMayMoveHideOrDisableItsObjectOrItself) {
     EXPECT_TRUE(World::Get().roots().empty());
 }
 
+TEST(Scene, EveryComponentOfADestroyedBranchIsToldWhateverAHookReorders) {
+    auto& parent = SceneObject::Create("Parent");
+    std::vector<Tracer*> tracers;
+    for (const auto* name : {"A", "B", "C"}) {
+        tracers.push_back(&SceneObject::Create(name, &parent.transform()).AddComponent<Tracer>());
+    }
+    tracers[1]->onHook = [&](const std::string& hook) {
+        if (hook == "destroyed") tracers[2]->transform().SetAsFirstSibling();
+    };
+    TakeTrace();
+    DestroyImmediately(&parent);
+    EXPECT_EQ(TakeTrace(), "disabled disabled disabled destroyed destroyed destroyed ");
+}
+
 TEST(Scene, AnErrorInAHookIsLoggedWithItsPlaceAndTheFrameGoesOn) {
     const LogCapture log;
     auto& object = SceneObject::Create("Lamp", &SceneObject::Create("Room").transform());
