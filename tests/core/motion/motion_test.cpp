@@ -7,6 +7,7 @@
 #include "orvane/core/motion/bezier_path.h"
 #include "orvane/core/motion/follow_tween.h"
 
+#include "support/allocation_counter.h"
 #include "support/frames.h"
 
 namespace Orvane::Core {
@@ -81,6 +82,9 @@ TEST_F(Following, TakesListenersFromAnyThreadWhileItMovesAndCallsThem) {
     Run(1);
     EXPECT_EQ(heard, 20'000);
     EXPECT_EQ(follower->onUpdate.size(), 20'000u);
+    const Testing::AllocationCounter allocations;
+    follower->onUpdate(0);
+    EXPECT_EQ(allocations.count(), 0);
     EXPECT_FALSE(follower->isComplete());
     follower->Kill(false);
 }

@@ -1,5 +1,7 @@
 #include "orvane/core/states/state.h"
 
+#include <functional>
+
 #include "support/log_capture.h"
 
 namespace Orvane::Core {
@@ -22,11 +24,13 @@ struct Hero : StateKit::IState<Condition> {
     }
     void OnRemoveStateSuccess(Condition state, const Values&) override {
         calls += Format("-{0}", state);
+        if (onRemoved) std::exchange(onRemoved, nullptr)();
     }
 
     Condition held{};
     StateKit::StateHelper<Condition> rules{*this};
     std::string calls;
+    std::function<void()> onRemoved;
 };
 
 TEST(States, ExclusionWorksOneWayAndRemoveAllClearsEveryState) {
@@ -52,6 +56,16 @@ TEST(States, StackAndReplace) {
     EXPECT_FALSE(AddStation(hero, Wet));
     EXPECT_EQ(hero.held, Wet);
     EXPECT_EQ(hero.calls, "+Burning+Burning-Burning+Wet");
+}
+
+TEST(States, AListenerOfAReplacedStateMayRemoveTheOneThatReplacesIt) {
+    Hero hero;
+    AddCoexist(hero, Wet, Burning);
+    AddStation(hero, Burning);
+    hero.onRemoved = [&] { RemoveStation(hero, Wet); };
+    EXPECT_FALSE(AddStation(hero, Wet));
+    EXPECT_EQ(hero.held, 0);
+    EXPECT_EQ(hero.calls, "+Burning-Burning-Wet");
 }
 
 }  // namespace

@@ -100,6 +100,33 @@ TEST(Toggle, AGroupKeepsExactlyOneOn) {
     EXPECT_FALSE(SceneObject::Find("Mark"));
 }
 
+TEST(Toggle, AGroupKeepsOneOnWhateverTheOneSwitchedOffAsksMeanwhile) {
+    // The one that is asked for ends up on, alone, and is told so once.
+    for (const std::string asks : {"A", "B", "C"}) {
+        Show(R"({"name": "Tabs", "components": {"ToggleGroup": {}}, "children": [
+            {"name": "A", "components": {"Image": {}, "Toggle": {"isOn": true, "group": ".."}}},
+            {"name": "B", "components": {"Image": {}, "Toggle": {"group": ".."}}},
+            {"name": "C", "components": {"Image": {}, "Toggle": {"group": ".."}}}]})");
+        std::string heard;
+        for (const auto* name : {"A", "B", "C"}) {
+            At<Toggle>(Format("Tabs/{0}", name)).onValueChanged.Add([&, name](bool isOn) {
+                heard += Format("{0}{1} ", name, isOn ? "+" : "-");
+            });
+        }
+        At<Toggle>("Tabs/A").onValueChanged.Add([&, asks](bool isOn) {
+            if (!isOn) At<Toggle>(Format("Tabs/{0}", asks)).SetIsOn(true);
+        });
+
+        At<Toggle>("Tabs/B").SetIsOn(true);
+        for (const auto* name : {"A", "B", "C"}) {
+            EXPECT_EQ(At<Toggle>(Format("Tabs/{0}", name)).isOn(), name == asks)
+                << asks << " asked; " << name << "; heard " << heard;
+        }
+        EXPECT_EQ(heard, Format("A- {0}+ ", asks));
+        DestroyImmediately(SceneObject::Find("Canvas"));
+    }
+}
+
 TEST(Slider, FollowsThePointerWithinItsRange) {
     Show(
         R"({"name": "Volume", "components": {"Image": {}, "Slider": {"maxValue": 10, "fill": "./Fill"}},

@@ -135,6 +135,83 @@ TEST(Scene, AnyHookMayDestroyItsObjectOrTheOneAbove) {
     }
 }
 
+/// Every object is active just when it and all above are, and every component live just when it is
+/// enabled on such an object.
+void ExpectActivityInLine(const std::string& trial) {
+    for (const auto* root : World::Get().roots()) {
+        root->VisitBranch(true, [&](const SceneObject& object) {
+            const auto* parent = object.transform().parent();
+            EXPECT_EQ(object.isActiveInHierarchy(),
+                      object.isActive() && (!parent || parent->sceneObject().isActiveInHierarchy()))
+                << trial << ": " << object.transform().path();
+            for (const auto& component : object.components()) {
+                EXPECT_EQ(component->isLive(), component->enabled() && object.isActiveInHierarchy())
+                    << trial << ": " << object.transform().path();
+            }
+        });
+    }
+}
+
+TEST(Scene, AnyHookMayMoveHideOrDisableItsObjectOrItself) {
+    using Act = std::function<void(Tracer & tracer, SceneObject & parent, SceneObject & other)>;
+    const std::vector<std::pair<std::string, Act>> acts = {
+        {"hide its object",
+         [](Tracer& tracer, auto&, auto&) { tracer.sceneObject().SetActive(false); }},
+        {"hide the parent", [](Tracer&, auto& parent, auto&) { parent.SetActive(false); }},
+        {"show the parent", [](Tracer&, auto& parent, auto&) { parent.SetActive(true); }},
+        {"move its object", [](Tracer& tracer, auto&,
+                               auto& other) { tracer.transform().SetParent(&other.transform()); }},
+        {"make its object a root",
+         [](Tracer& tracer, auto&, auto&) { tracer.transform().SetParent(nullptr); }},
+        {"disable itself", [](Tracer& tracer, auto&, auto&) { tracer.SetEnabled(false); }},
+        {"enable itself", [](Tracer& tracer, auto&, auto&) { tracer.SetEnabled(true); }},
+        {"destroy itself", [](Tracer& tracer, auto&, auto&) { DestroyImmediately(&tracer); }},
+    };
+    for (const std::string hook :
+         {"created", "enabled", "started", "frame", "late", "disabled", "destroyed"}) {
+        for (const auto& [name, act] : acts) {
+            const auto trial = name + " when " + hook;
+            const Handle parent = &SceneObject::Create("Parent");
+            const Handle other = &SceneObject::Create("Other");
+            const Handle child = &SceneObject::Create("Child", &parent->transform());
+            child->SetActive(false);
+            auto& tracer = child->AddComponent<Tracer>();
+            tracer.onHook = [&, hook, done = false](const std::string& running) mutable {
+                if (running == hook && !std::exchange(done, true)) act(tracer, *parent, *other);
+            };
+            const std::vector<std::function<void()>> stages = {
+                [&] { child->SetActive(true); },    [] { StepFrames(1, 0); },
+                [&] { parent->SetActive(false); },  [&] { parent->SetActive(true); },
+                [&] { DestroyImmediately(child); }, [] { StepFrames(1, 0); },
+            };
+            for (const auto& stage : stages) {
+                stage();
+                ExpectWhole(trial, {parent, other, child});
+                ExpectActivityInLine(trial);
+            }
+            DestroyImmediately(parent);
+            DestroyImmediately(other);
+            StepFrames(1, 0);
+            TakeTrace();
+        }
+    }
+    EXPECT_TRUE(World::Get().roots().empty());
+}
+
+TEST(Scene, EveryComponentOfADestroyedBranchIsToldWhateverAHookReorders) {
+    auto& parent = SceneObject::Create("Parent");
+    std::vector<Tracer*> tracers;
+    for (const auto* name : {"A", "B", "C"}) {
+        tracers.push_back(&SceneObject::Create(name, &parent.transform()).AddComponent<Tracer>());
+    }
+    tracers[1]->onHook = [&](const std::string& hook) {
+        if (hook == "destroyed") tracers[2]->transform().SetAsFirstSibling();
+    };
+    TakeTrace();
+    DestroyImmediately(&parent);
+    EXPECT_EQ(TakeTrace(), "disabled disabled disabled destroyed destroyed destroyed ");
+}
+
 TEST(Scene, AnErrorInAHookIsLoggedWithItsPlaceAndTheFrameGoesOn) {
     const LogCapture log;
     auto& object = SceneObject::Create("Lamp", &SceneObject::Create("Room").transform());

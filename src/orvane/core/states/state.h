@@ -54,7 +54,8 @@ bool ContainsState(const IState<T>& owner, T state) {
     return (owner.GetSelfValue() & owner.GetTargetValue(state)) != 0;
 }
 
-/// False when a held state excludes it, or when it is held already and does not stack.
+/// False when a held state excludes it, when it is held already and does not stack, or when a
+/// listener removed it again before it was told.
 template <class T>
 bool AddStation(IState<T>& owner, T state, const Values& args = {}) {
     auto& rules = owner.StateHelper();
@@ -62,6 +63,8 @@ bool AddStation(IState<T>& owner, T state, const Values& args = {}) {
     if (!ContainsState(owner, state)) {
         owner.SetState(static_cast<T>(owner.GetSelfValue() | owner.GetTargetValue(state)));
         rules.OnAddStation(state);
+        // A listener of a state that this one replaced may have removed this one already.
+        if (!ContainsState(owner, state)) return false;
     } else if (!rules.IsStackable(state)) {
         return false;
     }

@@ -8,8 +8,12 @@ ORVANE_REGISTER(Toggle);
 void Toggle::SetIsOn(bool isOn) {
     if (isOn == isOn_ || (!isOn && group_ && !group_->allowSwitchOff)) return;
     if (isOn && group_) {
-        for (const auto members = group_->members_; const auto& other : members) {
-            if (other && other->isOn_) other->Switch(false);
+        const auto group = group_;
+        const auto switchedOn = group->switchedOn_;
+        for (const auto members = group->members_; const auto& other : members) {
+            if (other && other != this && other->isOn_) other->Switch(false);
+            // A listener of that one which switched this or another on meanwhile has the last word.
+            if (group && group->switchedOn_ != switchedOn) return;
         }
     }
     Switch(isOn);
@@ -29,6 +33,7 @@ void Toggle::OnCreated() {
 
 void Toggle::Switch(bool isOn) {
     isOn_ = isOn;
+    if (isOn && group_) ++group_->switchedOn_;
     if (checkmark) checkmark->SetActive(isOn);
     onValueChanged(isOn);
 }

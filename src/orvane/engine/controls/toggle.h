@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "orvane/engine/controls/control.h"
@@ -18,6 +19,8 @@ private:
     friend class Toggle;
 
     std::vector<Handle<Toggle>> members_;
+    /// Counts the members' switches on, so that a switch can tell when a listener made another.
+    std::uint64_t switchedOn_ = 0;
 
     ORVANE_DESCRIBE(ToggleGroup, (Component), (allowSwitchOff));
 };
