@@ -99,11 +99,17 @@ TEST_F(AudioTest, EachOperationFromTheEndListenerHolds) {
     // Whether the first play's callback runs, and whether a sound plays after the end.
     const std::vector<std::tuple<const char*, std::function<void(Audio&)>, bool, bool>> cases = {
         {"nothing", [](Audio&) {}, true, false},
-        {"Stop", [](Audio& player) { player.Stop(); }, false, false},
+        {"Stop", [](Audio& player) { player.Stop(); }, true, false},
         {"Pause", [](Audio& player) { player.Pause(); }, true, false},
         {"UnPause", [](Audio& player) { player.UnPause(); }, true, false},
         {"Play", [this](Audio& player) { player.Play([this](Audio&) { heard += "second"; }); },
          false, true},
+        {"Stop and take the key again",
+         [](Audio& player) {
+             player.Stop();
+             Audio::Allocate(key);
+         },
+         false, false},
         {"Stop and play the key again",
          [this](Audio& player) {
              player.Stop();

@@ -47,7 +47,8 @@ TEST(SensitiveWord, IsFoundAnywhereInAnyCaseAndMasked) {
 }
 
 TEST(SensitiveWord, AListOfSixteenBitUnitsJoinsTheHalvesOfACharacter) {
-    // "😀" alone and "a😡", each character beyond the basic plane as two nodes.
+    // "😀" alone and "a😡", each character beyond the basic plane as two nodes; then a half that
+    // stands alone, and a backslash before a "u" that escapes no half.
     const auto& words = LoadWords(R"({"children": {
         "\ud83d": {"children": {"\ude00": {"isEndOfWord": true}}},
         "a": {"children": {"\uD83D": {"children": {"\uDE21": {"isEndOfWord": true}},

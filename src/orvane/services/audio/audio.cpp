@@ -64,6 +64,7 @@ Audio& Audio::AddOnPlayCompleteListener(Action<> value) {
 
 void Audio::Play(Action<Audio&> callBack) {
     if (isStopped_) return;
+    ++uses_;
     DropTimer();
     audioSource_->Play();
     const auto& clip = audioSource_->clip;
@@ -111,10 +112,11 @@ void Audio::OnDispose() {
 
 void Audio::Finish(const Action<Audio&>& callBack) {
     const auto ended = timeTask_;
+    const auto use = uses_;
     Log::Guarded(name(), Action<>(onPlayComplete_));
-    // A listener that stopped the player or played it again has ended this play: the player may be
-    // another user's by now, whom this play's callback must not reach.
-    if (isDestroyed() || timeTask_ != ended) return;
+    // A listener that played the player again, or stopped it and took it from the pool again, has
+    // handed it to another play, which this play's callback must not reach.
+    if (isDestroyed() || uses_ != use) return;
     Log::Guarded(name(), [&] { callBack(*this); });
     if (timeTask_ == ended) Stop();
 }

@@ -54,7 +54,10 @@ public:
     void Release() override {}
 
 protected:
-    void OnEnabled() override { isStopped_ = false; }
+    void OnEnabled() override {
+        isStopped_ = false;
+        ++uses_;
+    }
     void OnRecycle() override {}
     void OnDispose() override;
 
@@ -66,6 +69,9 @@ private:
     TimeKit::TimeTask::Ptr timeTask_;
     Action<> onPlayComplete_;
     bool isStopped_ = false;
+    /// Counts the allocations and the plays, so that the end of a play sees whether a listener has
+    /// handed the player to another.
+    unsigned uses_ = 0;
 };
 
 }  // namespace Orvane::AudioKit
