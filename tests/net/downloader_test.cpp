@@ -111,6 +111,21 @@ TEST_F(DownloaderTest, CompletesWithExactlyTheServersFile) {
     }
 }
 
+TEST_F(DownloaderTest, APartOfUnknownTotalCountsByItsLength) {
+    folder.Write("dlc/pack.bin.temp", "0123");
+    server.On("/pack", {.status = 206,
+                        .body = "456789",
+                        .headers = {{"Content-Range", "bytes 4-9/*"}},
+                        .stallAfter = 3});
+    const auto downloader = Start(url);
+    EXPECT_TRUE(StepUntil([&] { return progress == 0.7f; }));
+    server.WaitForStalls();
+    server.Resume();
+    EXPECT_TRUE(StepUntil([&] { return downloader.expired(); }));
+    EXPECT_EQ(events, "start complete stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), content);
+}
+
 TEST_F(DownloaderTest, AFailedAttemptKeepsTheTargetAndOnlyGoodBytes) {
     const auto part = [](std::string range) {
         return HttpReply{

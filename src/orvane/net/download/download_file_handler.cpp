@@ -58,7 +58,11 @@ void DownloadFileHandler::Begin(const WebHead& head) {
         Restart();
         throw IoError(Format("The server resumed at byte {0}, not at {1}", head.offset, asked));
     }
-    if (head.totalLength) ReceiveContentLength(*head.totalLength - head.offset);
+    if (head.totalLength) {
+        ReceiveContentLength(*head.totalLength - head.offset);
+    } else if (head.contentLength) {
+        ReceiveContentLength(*head.contentLength);
+    }
 }
 
 void DownloadFileHandler::Write(std::string_view block) {
