@@ -111,6 +111,52 @@ TEST_F(DownloaderTest, CompletesWithExactlyTheServersFile) {
     }
 }
 
+TEST_F(DownloaderTest, AResumedAttemptTakesOnlyTheVersionThatItBegan) {
+    const std::string later = "abcdefghij";
+    const WebHeaders tagged = {{"ETag", R"("1")"}}, retagged = {{"ETag", R"("2")"}};
+    const WebHeaders dated = {{"ETag", R"(W/"1")"},
+                              {"Last-Modified", "Mon, 28 Dec 2026 10:00:00 GMT"}};
+    const WebHeaders redated = {{"Last-Modified", "Tue, 29 Dec 2026 10:00:00 GMT"}};
+    const struct {
+        const char* name;
+        WebHeaders first;
+        HttpReply second;
+        std::optional<std::string> ifRange;
+        std::string result;
+    } cases[] = {
+        {"new ETag", tagged, {.body = later, .headers = retagged}, R"("1")", later},
+        {"new date", dated, {.body = later, .headers = redated}, dated[1].second, later},
+        {"same version", tagged, {.body = content, .headers = tagged}, R"("1")", content},
+        {"no validator", {}, {.body = content, .headers = tagged}, std::nullopt, content},
+    };
+    for (const auto& [name, first, second, ifRange, result] : cases) {
+        SCOPED_TRACE(name);
+        server.On("/pack", {.body = content, .headers = first, .stallAfter = 4});
+        EXPECT_EQ(Download(url,
+                           [](IDownloader& running) {
+                               if (running.NowLength() == 4) running.Stop();
+                           }),
+                  "start stop");
+        server.On("/pack", second);
+        server.ForgetCalls();
+
+        EXPECT_EQ(Download(url), "start complete stop");
+        EXPECT_EQ(folder.Read("dlc/pack.bin"), result);
+        EXPECT_EQ(server.calls().at(0).header("If-Range"), ifRange);
+        EXPECT_FALSE(fs::exists(temp + ".validator"));
+    }
+
+    // A server that grants the range all the same may still name the version of its part.
+    server.On("/pack", {.body = content, .headers = tagged, .stallAfter = 4});
+    Download(url, [](IDownloader& running) {
+        if (running.NowLength() == 4) running.Stop();
+    });
+    server.On("/pack", {.body = later, .headers = retagged, .ignoresIfRange = true});
+    EXPECT_EQ(Download(url), "start error stop");
+    EXPECT_EQ(Download(url), "start complete stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), later);
+}
+
 TEST_F(DownloaderTest, APartOfUnknownTotalCountsByItsLength) {
     folder.Write("dlc/pack.bin.temp", "0123");
     server.On("/pack", {.status = 206,
@@ -187,6 +233,32 @@ TEST_F(DownloaderTest, ResumesBeyondFourGibibytesFromNginx) {
         "start complete stop");
     EXPECT_EQ(length, size);
     EXPECT_EQ(fs::file_size(target), size);
+}
+
+TEST_F(DownloaderTest, ResumesFromNginxOnlyTheFileThatItBegan) {
+    const std::string first(8192, 'a'), changed(8192, 'b');
+    const auto served = folder.Write("served/pack", first);
+    fs::last_write_time(served, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto begin = [&] {
+        // Past its first 4 KiB, nginx holds the rest back.
+        const Nginx slow(folder / "served", Nginx::Scheme::Http,
+                         "limit_rate_after 4k; limit_rate 1;");
+        EXPECT_EQ(Download(slow.url("/pack"),
+                           [](IDownloader& running) {
+                               if (running.NowLength() >= 4096) running.Stop();
+                           }),
+                  "start stop");
+    };
+    const Nginx nginx(folder / "served");
+
+    begin();
+    EXPECT_EQ(Download(nginx.url("/pack")), "start complete stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), first);
+
+    begin();
+    folder.Write("served/pack", changed);
+    EXPECT_EQ(Download(nginx.url("/pack")), "start complete stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), changed);
 }
 
 TEST_F(DownloaderTest, TheRegistryKeepsTheFirstDownloaderOfAName) {

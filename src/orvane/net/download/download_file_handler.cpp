@@ -14,13 +14,23 @@ namespace {
 /// The disk is set to work after every so many bytes, so that little is left for the final sync.
 constexpr std::int64_t writeBackStep = 8 << 20;
 
+/// What If-Range can carry: a strong ETag, else the date of the last change.
+std::optional<std::string> ValidatorOf(const WebHead& head) {
+    if (auto tag = FindHeader(head.headers, "ETag"); tag && tag->starts_with('"')) return tag;
+    return FindHeader(head.headers, "Last-Modified");
+}
+
 }  // namespace
 
 DownloadFileHandler::DownloadFileHandler(std::string savePath)
-    : savePath_(std::move(savePath)), pathName_(Format("{0}{1}", savePath_, tempFilePostifix)) {
+    : savePath_(std::move(savePath)),
+      pathName_(Format("{0}{1}", savePath_, tempFilePostifix)),
+      validatorPath_(pathName_ + ".validator") {
     std::error_code missing;
     const auto size = std::filesystem::file_size(pathName_, missing);
-    if (!missing) nowLength_ = static_cast<std::int64_t>(size);
+    if (missing) return;
+    nowLength_ = static_cast<std::int64_t>(size);
+    if (nowLength_ > 0) resumeValidator_ = Files::ReadIfExists(validatorPath_);
 }
 
 std::string DownloadFileHandler::fileName() const {
@@ -46,13 +56,21 @@ void DownloadFileHandler::Open(int flags) {
 }
 
 void DownloadFileHandler::Restart() {
+    // Emptied first: an empty file is safe with any validator, a full one only with its own.
     Open(O_TRUNC);
+    std::error_code ignored;
+    std::filesystem::remove(validatorPath_, ignored);
     nowLength_ = 0;
     totalLength_ = unknown;
 }
 
 void DownloadFileHandler::Begin(const WebHead& head) {
-    if (head.offset == 0) Restart();
+    if (head.offset == 0) {
+        Restart();
+        KeepVersion(head);
+    } else {
+        CheckVersion(head);
+    }
     if (head.offset != nowLength_) {
         const auto asked = NowLength();
         Restart();
@@ -63,6 +81,18 @@ void DownloadFileHandler::Begin(const WebHead& head) {
     } else if (head.contentLength) {
         ReceiveContentLength(*head.contentLength);
     }
+}
+
+void DownloadFileHandler::CheckVersion(const WebHead& head) {
+    // A server that ignores If-Range may still say which version its part is of.
+    const auto validator = ValidatorOf(head);
+    if (!resumeValidator_ || !validator || validator == resumeValidator_) return;
+    Restart();
+    throw IoError(Format("The server sent a part of another version of {0}", savePath_));
+}
+
+void DownloadFileHandler::KeepVersion(const WebHead& head) {
+    if (const auto validator = ValidatorOf(head)) Files::Replace(validatorPath_, *validator);
 }
 
 void DownloadFileHandler::Write(std::string_view block) {
@@ -101,6 +131,8 @@ void DownloadFileHandler::MoveFile() {
     file_.reset();
     try {
         Files::Commit(pathName_, savePath_);
+        std::error_code ignored;
+        std::filesystem::remove(validatorPath_, ignored);
     } catch (const IoError& error) {
         Core::LogUtil::LogErrorFormat("DownloadFileHandler", "move file exception: {0}",
                                       error.what());

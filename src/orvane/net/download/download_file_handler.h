@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ public:
 
     /// Bytes in the temporary file.
     std::int64_t NowLength() const { return nowLength_; }
+    /// What identified the server's file when the temporary file was begun: its ETag, else its
+    /// Last-Modified. Sent as If-Range, a server answers for another version with all of it.
+    const std::optional<std::string>& resumeValidator() const { return resumeValidator_; }
     /// 0 while the full size is unknown.
     float DownloadProgress() const;
     /// Of this attempt, as "12.50 kb/s".
@@ -44,7 +48,7 @@ public:
     /// Checks the length, and moves the file into place. Waits for the disk.
     void CompleteContent();
 
-    /// Empties the temporary file.
+    /// Empties the temporary file, and forgets the version that it held.
     void Restart();
 
     /// Replaces the target in one step, so that a failure, which is also logged, leaves the old
@@ -62,9 +66,15 @@ private:
     static constexpr std::int64_t unknown = -1;
 
     void Open(int flags = 0);
+    /// Raises an IoError, once the file is emptied, for a part of another version.
+    void CheckVersion(const WebHead& head);
+    void KeepVersion(const WebHead& head);
 
     const std::string savePath_;
     const std::string pathName_;
+    /// Beside the temporary file, for as long as that holds the start of one version.
+    const std::string validatorPath_;
+    std::optional<std::string> resumeValidator_;
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     /// Shared with the workers that write it back to the disk.
     std::shared_ptr<Descriptor> file_;

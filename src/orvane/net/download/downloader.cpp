@@ -50,7 +50,12 @@ Routine Downloader::Receive() {
 }
 
 Routine Downloader::Request(std::optional<std::int64_t> rangeStart) {
-    transfer_ = Web::Send({.url = Url(), .rangeStart = rangeStart, .sink = handler_});
+    WebHeaders headers;
+    if (const auto& validator = handler_->resumeValidator(); validator && rangeStart > 0) {
+        headers.emplace_back("If-Range", *validator);
+    }
+    transfer_ = Web::Send(
+        {.url = Url(), .headers = std::move(headers), .rangeStart = rangeStart, .sink = handler_});
     co_yield nextFrame;
     while (!transfer_->IsDone()) {
         ReportProgress();
