@@ -1,9 +1,14 @@
 // Runs under ThreadSanitizer.
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 
+#include "orvane/base/io/files.h"
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/core/logging/log_util.h"
+#include "orvane/engine/routines/workers.h"
 #include "orvane/net/download/download_mgr.h"
 
 #include "support/frames.h"
@@ -18,6 +23,16 @@ using namespace NetKit;
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
+
+/// Waits for another thread to write the file.
+bool Holds(const std::string& path, const std::string& bytes) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (Files::ReadIfExists(path) != bytes) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 class DownloaderTest : public testing::Test {
 protected:
@@ -170,6 +185,62 @@ TEST_F(DownloaderTest, APartOfUnknownTotalCountsByItsLength) {
     EXPECT_TRUE(StepUntil([&] { return downloader.expired(); }));
     EXPECT_EQ(events, "start complete stop");
     EXPECT_EQ(folder.Read("dlc/pack.bin"), content);
+}
+
+TEST_F(DownloaderTest, AStopWhileTheFileIsMovedIsToldAsItEnded) {
+    const struct {
+        const char* name;
+        bool isMoved;
+        std::string told;
+    } cases[] = {
+        {"before the move", false, "start stop"},
+        {"after the move", true, "start complete stop"},
+    };
+    for (const auto& [name, isMoved, told] : cases) {
+        SCOPED_TRACE(name);
+        folder.Write("dlc/pack.bin", "old");
+        fs::remove(temp);
+        // Every worker waits, so that the finished file stays where it is until released.
+        const auto released = std::make_shared<std::atomic<bool>>(false);
+        const auto release = [released] {
+            released->store(true);
+            released->notify_all();
+        };
+        const OnScopeExit releaseAtTheEnd(release);
+        for (int i = 0; i < 8; ++i) Workers::Post([released] { released->wait(false); });
+        server.On("/pack", {.body = content, .stallAfter = 9});
+        const auto first = Start(url).lock();
+        ASSERT_TRUE(StepUntil([&] { return first->NowLength() == 9; }));
+        server.On("/pack", {.body = content});
+        server.WaitForStalls(isMoved ? 2 : 1);
+        server.Resume();
+        ASSERT_TRUE(Holds(temp, content));
+        // Answered after the download's end, which the same web thread has handed over by then.
+        bool isProbed = false;
+        Web::Send({.url = server.url("/probe")}, [&](WebResponse) { isProbed = true; });
+        ASSERT_TRUE(StepUntil([&] { return isProbed; }));
+        StepFrames(2);
+
+        std::string firstTold;
+        std::weak_ptr<Downloader> retry;
+        first->AddStopListener([&](auto&) {
+            firstTold = events;
+            if (!first->IsComplete()) retry = Start(url);
+        });
+        if (isMoved) {
+            release();
+            ASSERT_TRUE(Holds(target, content));
+        }
+        first->Stop();
+        release();
+        EXPECT_TRUE(StepUntil([&] { return retry.expired(); }));
+
+        EXPECT_EQ(firstTold, told);
+        EXPECT_EQ(first->IsComplete(), isMoved);
+        if (!isMoved) EXPECT_EQ(events, "start complete stop");
+        EXPECT_EQ(folder.Read("dlc/pack.bin"), content);
+        EXPECT_FALSE(fs::exists(temp));
+    }
 }
 
 TEST_F(DownloaderTest, AFailedAttemptKeepsTheTargetAndOnlyGoodBytes) {

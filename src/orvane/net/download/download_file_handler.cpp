@@ -122,9 +122,18 @@ void DownloadFileHandler::CompleteContent() {
             Format("{0} has {1} of its {2} bytes", pathName_, NowLength(), totalLength_.load()));
     }
     if (nowLength_ == 0) Restart();  // An empty file has had no block to create it.
+    if (file_) file_->Sync();        // Outside the lock, for which a seal waits.
+    std::scoped_lock lock(moveMutex_);
+    if (!isDown) throw CancelledError(Format("The download of {0} was stopped", savePath_));
     MoveFile();
     bytesReceived_ = 0;
     isComplete_ = true;
+}
+
+bool DownloadFileHandler::Seal() {
+    std::scoped_lock lock(moveMutex_);
+    isDown = false;
+    return isComplete_;
 }
 
 void DownloadFileHandler::MoveFile() {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,8 +46,12 @@ public:
     void ReceiveContentLength(std::int64_t contentLength);
     /// Appends a block; false when it is refused because `isDown` is off.
     bool ReceiveData(std::string_view data);
-    /// Checks the length, and moves the file into place. Waits for the disk.
+    /// Checks the length, and moves the file into place unless Seal came first, which raises a
+    /// CancelledError. Waits for the disk.
     void CompleteContent();
+    /// From here on the handler takes no data and moves nothing; true when the file is in place
+    /// already. Waits at most for a move that is under way.
+    bool Seal();
 
     /// Empties the temporary file, and forgets the version that it held.
     void Restart();
@@ -82,6 +87,8 @@ private:
     std::atomic<std::int64_t> totalLength_ = unknown;
     std::atomic<std::int64_t> bytesReceived_ = 0;
     std::atomic<bool> isComplete_ = false;
+    /// Between a seal and the move, so that one of them comes wholly first.
+    std::mutex moveMutex_;
 };
 
 }  // namespace Orvane::NetKit
