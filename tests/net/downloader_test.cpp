@@ -1,9 +1,14 @@
 // Runs under ThreadSanitizer.
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 
+#include "orvane/base/io/files.h"
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/core/logging/log_util.h"
+#include "orvane/engine/routines/workers.h"
 #include "orvane/net/download/download_mgr.h"
 
 #include "support/frames.h"
@@ -18,6 +23,16 @@ using namespace NetKit;
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
+
+/// Waits for another thread to write the file.
+bool Holds(const std::string& path, const std::string& bytes) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (Files::ReadIfExists(path) != bytes) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 class DownloaderTest : public testing::Test {
 protected:
@@ -111,6 +126,123 @@ TEST_F(DownloaderTest, CompletesWithExactlyTheServersFile) {
     }
 }
 
+TEST_F(DownloaderTest, AResumedAttemptTakesOnlyTheVersionThatItBegan) {
+    const std::string later = "abcdefghij";
+    const WebHeaders tagged = {{"ETag", R"("1")"}}, retagged = {{"ETag", R"("2")"}};
+    const WebHeaders dated = {{"ETag", R"(W/"1")"},
+                              {"Last-Modified", "Mon, 28 Dec 2026 10:00:00 GMT"}};
+    const WebHeaders redated = {{"Last-Modified", "Tue, 29 Dec 2026 10:00:00 GMT"}};
+    const struct {
+        const char* name;
+        WebHeaders first;
+        HttpReply second;
+        std::optional<std::string> ifRange;
+        std::string result;
+    } cases[] = {
+        {"new ETag", tagged, {.body = later, .headers = retagged}, R"("1")", later},
+        {"new date", dated, {.body = later, .headers = redated}, dated[1].second, later},
+        {"same version", tagged, {.body = content, .headers = tagged}, R"("1")", content},
+        {"no validator", {}, {.body = content, .headers = tagged}, std::nullopt, content},
+    };
+    for (const auto& [name, first, second, ifRange, result] : cases) {
+        SCOPED_TRACE(name);
+        server.On("/pack", {.body = content, .headers = first, .stallAfter = 4});
+        EXPECT_EQ(Download(url,
+                           [](IDownloader& running) {
+                               if (running.NowLength() == 4) running.Stop();
+                           }),
+                  "start stop");
+        server.On("/pack", second);
+        server.ForgetCalls();
+
+        EXPECT_EQ(Download(url), "start complete stop");
+        EXPECT_EQ(folder.Read("dlc/pack.bin"), result);
+        EXPECT_EQ(server.calls().at(0).header("If-Range"), ifRange);
+        EXPECT_FALSE(fs::exists(temp + ".validator"));
+    }
+
+    // A server that grants the range all the same may still name the version of its part.
+    server.On("/pack", {.body = content, .headers = tagged, .stallAfter = 4});
+    Download(url, [](IDownloader& running) {
+        if (running.NowLength() == 4) running.Stop();
+    });
+    server.On("/pack", {.body = later, .headers = retagged, .ignoresIfRange = true});
+    EXPECT_EQ(Download(url), "start error stop");
+    EXPECT_EQ(Download(url), "start complete stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), later);
+}
+
+TEST_F(DownloaderTest, APartOfUnknownTotalCountsByItsLength) {
+    folder.Write("dlc/pack.bin.temp", "0123");
+    server.On("/pack", {.status = 206,
+                        .body = "456789",
+                        .headers = {{"Content-Range", "bytes 4-9/*"}},
+                        .stallAfter = 3});
+    const auto downloader = Start(url);
+    EXPECT_TRUE(StepUntil([&] { return progress == 0.7f; }));
+    server.WaitForStalls();
+    server.Resume();
+    EXPECT_TRUE(StepUntil([&] { return downloader.expired(); }));
+    EXPECT_EQ(events, "start complete stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), content);
+}
+
+TEST_F(DownloaderTest, AStopWhileTheFileIsMovedIsToldAsItEnded) {
+    const struct {
+        const char* name;
+        bool isMoved;
+        std::string told;
+    } cases[] = {
+        {"before the move", false, "start stop"},
+        {"after the move", true, "start complete stop"},
+    };
+    for (const auto& [name, isMoved, told] : cases) {
+        SCOPED_TRACE(name);
+        folder.Write("dlc/pack.bin", "old");
+        fs::remove(temp);
+        // Every worker waits, so that the finished file stays where it is until released.
+        const auto released = std::make_shared<std::atomic<bool>>(false);
+        const auto release = [released] {
+            released->store(true);
+            released->notify_all();
+        };
+        const OnScopeExit releaseAtTheEnd(release);
+        for (int i = 0; i < 8; ++i) Workers::Post([released] { released->wait(false); });
+        server.On("/pack", {.body = content, .stallAfter = 9});
+        const auto first = Start(url).lock();
+        ASSERT_TRUE(StepUntil([&] { return first->NowLength() == 9; }));
+        server.On("/pack", {.body = content});
+        server.WaitForStalls(isMoved ? 2 : 1);
+        server.Resume();
+        ASSERT_TRUE(Holds(temp, content));
+        // Answered after the download's end, which the same web thread has handed over by then.
+        bool isProbed = false;
+        Web::Send({.url = server.url("/probe")}, [&](WebResponse) { isProbed = true; });
+        ASSERT_TRUE(StepUntil([&] { return isProbed; }));
+        StepFrames(2);
+
+        std::string firstTold;
+        std::weak_ptr<Downloader> retry;
+        first->AddStopListener([&](auto&) {
+            firstTold = events;
+            if (!first->IsComplete()) retry = Start(url);
+        });
+        if (isMoved) {
+            release();
+            ASSERT_TRUE(Holds(target, content));
+        }
+        first->Stop();
+        release();
+        EXPECT_TRUE(StepUntil([&] { return retry.expired(); }));
+
+        EXPECT_EQ(firstTold, told);
+        EXPECT_EQ(first->IsComplete(), isMoved);
+        if (!isMoved) EXPECT_EQ(events, "start complete stop");
+        EXPECT_EQ(folder.Read("dlc/pack.bin"), content);
+        EXPECT_FALSE(fs::exists(temp));
+    }
+}
+
 TEST_F(DownloaderTest, AFailedAttemptKeepsTheTargetAndOnlyGoodBytes) {
     const auto part = [](std::string range) {
         return HttpReply{
@@ -172,6 +304,32 @@ TEST_F(DownloaderTest, ResumesBeyondFourGibibytesFromNginx) {
         "start complete stop");
     EXPECT_EQ(length, size);
     EXPECT_EQ(fs::file_size(target), size);
+}
+
+TEST_F(DownloaderTest, ResumesFromNginxOnlyTheFileThatItBegan) {
+    const std::string first(8192, 'a'), changed(8192, 'b');
+    const auto served = folder.Write("served/pack", first);
+    fs::last_write_time(served, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto begin = [&] {
+        // Past its first 4 KiB, nginx holds the rest back.
+        const Nginx slow(folder / "served", Nginx::Scheme::Http,
+                         "limit_rate_after 4k; limit_rate 1;");
+        EXPECT_EQ(Download(slow.url("/pack"),
+                           [](IDownloader& running) {
+                               if (running.NowLength() >= 4096) running.Stop();
+                           }),
+                  "start stop");
+    };
+    const Nginx nginx(folder / "served");
+
+    begin();
+    EXPECT_EQ(Download(nginx.url("/pack")), "start complete stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), first);
+
+    begin();
+    folder.Write("served/pack", changed);
+    EXPECT_EQ(Download(nginx.url("/pack")), "start complete stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), changed);
 }
 
 TEST_F(DownloaderTest, TheRegistryKeepsTheFirstDownloaderOfAName) {

@@ -29,6 +29,11 @@ void ApplyRange(const HttpCall& call, HttpReply& reply) {
     constexpr std::string_view unit = "bytes=";
     const auto range = call.header("Range").value_or("");
     if (reply.status != 200 || reply.ignoresRange || !range.starts_with(unit)) return;
+    if (const auto version = call.header("If-Range");
+        version && !reply.ignoresIfRange && version != FindHeader(reply.headers, "ETag") &&
+        version != FindHeader(reply.headers, "Last-Modified")) {
+        return;
+    }
 
     const auto size = reply.body.size();
     std::size_t first = 0;

@@ -32,8 +32,11 @@ struct HttpReply {
     std::string body;
     WebHeaders headers;
 
-    /// Otherwise a 200 to a request for "bytes=N-" becomes a 206 with the rest, or a 416.
+    /// Otherwise a 200 to a request for "bytes=N-" becomes a 206 with the rest, or a 416, unless
+    /// If-Range names neither its ETag nor its Last-Modified.
     bool ignoresRange = false;
+    /// Grants the range whatever If-Range says.
+    bool ignoresIfRange = false;
     /// Sends the body in chunks, with no length ahead of it.
     bool hidesLength = false;
     /// Announced in place of the true length.

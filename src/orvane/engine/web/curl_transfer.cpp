@@ -140,6 +140,7 @@ void CurlTransfer::ReadHead() {
     curl_easy_getinfo(easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     response_.status = status == 0 ? 200 : static_cast<int>(status);  // A file has no status.
     shared_->expected_ = length;
+    if (length >= 0) response_.contentLength = length;
 
     if (response_.status == partialContent || !hasSuccessStatus()) {
         ReadContentRange(response_);

@@ -27,6 +27,8 @@ struct WebHead {
     std::int64_t offset = 0;
     /// Of the whole resource, when announced; a refused range (416) may announce it too.
     std::optional<std::int64_t> totalLength;
+    /// Of this body, when announced.
+    std::optional<std::int64_t> contentLength;
 };
 
 enum class WebOutcome {

@@ -14,13 +14,23 @@ namespace {
 /// The disk is set to work after every so many bytes, so that little is left for the final sync.
 constexpr std::int64_t writeBackStep = 8 << 20;
 
+/// What If-Range can carry: a strong ETag, else the date of the last change.
+std::optional<std::string> ValidatorOf(const WebHead& head) {
+    if (auto tag = FindHeader(head.headers, "ETag"); tag && tag->starts_with('"')) return tag;
+    return FindHeader(head.headers, "Last-Modified");
+}
+
 }  // namespace
 
 DownloadFileHandler::DownloadFileHandler(std::string savePath)
-    : savePath_(std::move(savePath)), pathName_(Format("{0}{1}", savePath_, tempFilePostifix)) {
+    : savePath_(std::move(savePath)),
+      pathName_(Format("{0}{1}", savePath_, tempFilePostifix)),
+      validatorPath_(pathName_ + ".validator") {
     std::error_code missing;
     const auto size = std::filesystem::file_size(pathName_, missing);
-    if (!missing) nowLength_ = static_cast<std::int64_t>(size);
+    if (missing) return;
+    nowLength_ = static_cast<std::int64_t>(size);
+    if (nowLength_ > 0) resumeValidator_ = Files::ReadIfExists(validatorPath_);
 }
 
 std::string DownloadFileHandler::fileName() const {
@@ -46,19 +56,43 @@ void DownloadFileHandler::Open(int flags) {
 }
 
 void DownloadFileHandler::Restart() {
+    // Emptied first: an empty file is safe with any validator, a full one only with its own.
     Open(O_TRUNC);
+    std::error_code ignored;
+    std::filesystem::remove(validatorPath_, ignored);
     nowLength_ = 0;
     totalLength_ = unknown;
 }
 
 void DownloadFileHandler::Begin(const WebHead& head) {
-    if (head.offset == 0) Restart();
+    if (head.offset == 0) {
+        Restart();
+        KeepVersion(head);
+    } else {
+        CheckVersion(head);
+    }
     if (head.offset != nowLength_) {
         const auto asked = NowLength();
         Restart();
         throw IoError(Format("The server resumed at byte {0}, not at {1}", head.offset, asked));
     }
-    if (head.totalLength) ReceiveContentLength(*head.totalLength - head.offset);
+    if (head.totalLength) {
+        ReceiveContentLength(*head.totalLength - head.offset);
+    } else if (head.contentLength) {
+        ReceiveContentLength(*head.contentLength);
+    }
+}
+
+void DownloadFileHandler::CheckVersion(const WebHead& head) {
+    // A server that ignores If-Range may still say which version its part is of.
+    const auto validator = ValidatorOf(head);
+    if (!resumeValidator_ || !validator || validator == resumeValidator_) return;
+    Restart();
+    throw IoError(Format("The server sent a part of another version of {0}", savePath_));
+}
+
+void DownloadFileHandler::KeepVersion(const WebHead& head) {
+    if (const auto validator = ValidatorOf(head)) Files::Replace(validatorPath_, *validator);
 }
 
 void DownloadFileHandler::Write(std::string_view block) {
@@ -88,15 +122,26 @@ void DownloadFileHandler::CompleteContent() {
             Format("{0} has {1} of its {2} bytes", pathName_, NowLength(), totalLength_.load()));
     }
     if (nowLength_ == 0) Restart();  // An empty file has had no block to create it.
+    if (file_) file_->Sync();        // Outside the lock, for which a seal waits.
+    std::scoped_lock lock(moveMutex_);
+    if (!isDown) throw CancelledError(Format("The download of {0} was stopped", savePath_));
     MoveFile();
     bytesReceived_ = 0;
     isComplete_ = true;
+}
+
+bool DownloadFileHandler::Seal() {
+    std::scoped_lock lock(moveMutex_);
+    isDown = false;
+    return isComplete_;
 }
 
 void DownloadFileHandler::MoveFile() {
     file_.reset();
     try {
         Files::Commit(pathName_, savePath_);
+        std::error_code ignored;
+        std::filesystem::remove(validatorPath_, ignored);
     } catch (const IoError& error) {
         Core::LogUtil::LogErrorFormat("DownloadFileHandler", "move file exception: {0}",
                                       error.what());

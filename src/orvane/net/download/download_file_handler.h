@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,9 @@ public:
 
     /// Bytes in the temporary file.
     std::int64_t NowLength() const { return nowLength_; }
+    /// What identified the server's file when the temporary file was begun: its ETag, else its
+    /// Last-Modified. Sent as If-Range, a server answers for another version with all of it.
+    const std::optional<std::string>& resumeValidator() const { return resumeValidator_; }
     /// 0 while the full size is unknown.
     float DownloadProgress() const;
     /// Of this attempt, as "12.50 kb/s".
@@ -41,10 +46,14 @@ public:
     void ReceiveContentLength(std::int64_t contentLength);
     /// Appends a block; false when it is refused because `isDown` is off.
     bool ReceiveData(std::string_view data);
-    /// Checks the length, and moves the file into place. Waits for the disk.
+    /// Checks the length, and moves the file into place unless Seal came first, which raises a
+    /// CancelledError. Waits for the disk.
     void CompleteContent();
+    /// From here on the handler takes no data and moves nothing; true when the file is in place
+    /// already. Waits at most for a move that is under way.
+    bool Seal();
 
-    /// Empties the temporary file.
+    /// Empties the temporary file, and forgets the version that it held.
     void Restart();
 
     /// Replaces the target in one step, so that a failure, which is also logged, leaves the old
@@ -62,9 +71,15 @@ private:
     static constexpr std::int64_t unknown = -1;
 
     void Open(int flags = 0);
+    /// Raises an IoError, once the file is emptied, for a part of another version.
+    void CheckVersion(const WebHead& head);
+    void KeepVersion(const WebHead& head);
 
     const std::string savePath_;
     const std::string pathName_;
+    /// Beside the temporary file, for as long as that holds the start of one version.
+    const std::string validatorPath_;
+    std::optional<std::string> resumeValidator_;
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     /// Shared with the workers that write it back to the disk.
     std::shared_ptr<Descriptor> file_;
@@ -72,6 +87,8 @@ private:
     std::atomic<std::int64_t> totalLength_ = unknown;
     std::atomic<std::int64_t> bytesReceived_ = 0;
     std::atomic<bool> isComplete_ = false;
+    /// Between a seal and the move, so that one of them comes wholly first.
+    std::mutex moveMutex_;
 };
 
 }  // namespace Orvane::NetKit

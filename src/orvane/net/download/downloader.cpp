@@ -23,9 +23,7 @@ Routine Downloader::DownloadCoroutine() {
         co_yield completion;
         completion.Get();
 
-        ReportProgress();
-        Tell(OnDownloadComplete());
-        isComplete_ = true;
+        ReportComplete();
     } catch (const CancelledError&) {
         // Disposed of without Stop: nobody is left to tell.
     } catch (const Error& error) {
@@ -50,7 +48,12 @@ Routine Downloader::Receive() {
 }
 
 Routine Downloader::Request(std::optional<std::int64_t> rangeStart) {
-    transfer_ = Web::Send({.url = Url(), .rangeStart = rangeStart, .sink = handler_});
+    WebHeaders headers;
+    if (const auto& validator = handler_->resumeValidator(); validator && rangeStart > 0) {
+        headers.emplace_back("If-Range", *validator);
+    }
+    transfer_ = Web::Send(
+        {.url = Url(), .headers = std::move(headers), .rangeStart = rangeStart, .sink = handler_});
     co_yield nextFrame;
     while (!transfer_->IsDone()) {
         ReportProgress();
@@ -67,12 +70,21 @@ void Downloader::ReportProgress() {
     Tell(OnDownloading());
 }
 
+void Downloader::ReportComplete() {
+    if (std::exchange(isCompleteTold_, true)) return;
+    ReportProgress();
+    Tell(OnDownloadComplete());
+    isComplete_ = true;
+}
+
 void Downloader::Abort() {
     if (transfer_) transfer_->Cancel();
 }
 
 void Downloader::Stop() {
-    // First, because a stop listener may begin the next attempt on the same file.
+    // First, because a stop listener may begin the next attempt on the same file. A file that the
+    // worker has moved into place by now is complete, whatever the stop says.
+    if (handler_ && handler_->Seal() && !IsStop()) ReportComplete();
     Abort();
     DownloaderBase::Stop();
 }

@@ -16,7 +16,8 @@ public:
     using DownloaderBase::DownloaderBase;
     ~Downloader() override { Abort(); }
 
-    /// Nothing more is written to the temporary file from the moment that this begins.
+    /// Nothing more is written to the temporary file, or moved into place, from the moment that
+    /// this begins; a file already in place completes the download first.
     void Stop() override;
     void Dispose() override;
 
@@ -28,10 +29,13 @@ private:
     Routine Receive();
     Routine Request(std::optional<std::int64_t> rangeStart);
     void ReportProgress();
+    /// Once only, however it comes about.
+    void ReportComplete();
     void Abort();
 
     std::shared_ptr<DownloadFileHandler> handler_;
     std::shared_ptr<WebTransfer> transfer_;
+    bool isCompleteTold_ = false;
 };
 
 }  // namespace Orvane::NetKit
