@@ -124,6 +124,25 @@ TEST_F(Blur, TheBackdropStaysJustBelowTheLatestPopUpInAnyOrderOfClosing) {
     EXPECT_FALSE(backdrop.sceneObject().isActive());
 }
 
+TEST_F(Blur, APopUpKeepsItsBlurWhenTheGuidesWindowCloses) {
+    const auto pop = PopBlurred();
+    auto& window = SceneObject::CreateRect("Window");
+    window.rectTransform().SetSizeDelta({100, 100});
+    auto& ui = *UIManager::Instance();
+    ui.OpenBlurEffectAfterGuidePanel(window.AddComponent<Image>());
+    StepFrames();
+    ui.CloseBlurEffectOnCloseGuidePanel();
+    DestroyImmediately(window);
+
+    EXPECT_GT(EdgeWidth(), 12);
+    const auto middle = MiddleOf(pop->sceneObject());
+    EXPECT_THAT(screen.Capture().at(middle.x, middle.y), IsColor("#FF0000"));
+    EXPECT_EQ(TopGraphicAt(middle), pop->GetComponent<Image>());
+    pop->Close();
+    EXPECT_EQ(EdgeWidth(), 0);
+    EXPECT_EQ(UIMgr::MCanvas()->mode, CanvasMode::Overlay);
+}
+
 TEST_F(Blur, ALevelWithoutBlurOnlyDims) {
     RenderManager::Instance()->SetRenderQuality(RenderQuality::Performant);
     EXPECT_FALSE(RenderManager::Instance()->IsSupportBlur());

@@ -14,7 +14,16 @@ void BlurBg::ShowBlurEffectAfterPopPanel(PopPanel& popPanel) {
 
 bool BlurBg::TryCloseBlurEffect(const PopPanel* closing) {
     if (!closing && !popPanels_.empty()) popPanels_.pop_back();
-    std::erase_if(popPanels_, [&](const auto& one) { return !one || one.get() == closing; });
+    std::erase_if(popPanels_, [&](const auto& one) { return one.get() == closing; });
+    return ServeLastPopUp();
+}
+
+bool BlurBg::CloseBlurEffectOnCloseGuidePanel() {
+    return ServeLastPopUp();
+}
+
+bool BlurBg::ServeLastPopUp() {
+    std::erase_if(popPanels_, [](const auto& one) { return !one; });
     if (popPanels_.empty()) {
         GoHome();
     } else {
@@ -65,9 +74,10 @@ void BlurUIManager::OpenBlurEffectAfterGuidePanel(Component& guidePanel) {
     SetBlur(true);
 }
 
-void BlurUIManager::CloseBlurEffectOnCloseGuidePanel() {
-    blurBg->CloseBlurEffectOnCloseGuidePanel();
+bool BlurUIManager::CloseBlurEffectOnCloseGuidePanel() {
+    if (!blurBg->CloseBlurEffectOnCloseGuidePanel()) return false;
     SetBlur(false);
+    return true;
 }
 
 void BlurUIManager::SetBlur(bool isOn) {

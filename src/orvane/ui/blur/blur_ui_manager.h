@@ -20,11 +20,14 @@ public:
     /// For the one that closes, or else for the last opened. True when none is left.
     bool TryCloseBlurEffect(const PopPanel* closing = nullptr);
     void ShowBlurEffectAfterGuidePanel(const Component& guidePanel);
-    void CloseBlurEffectOnCloseGuidePanel() { GoHome(); }
+    /// Goes back below the last blurred pop-up that is still open, if any. True when none is.
+    bool CloseBlurEffectOnCloseGuidePanel();
 
 private:
     void ShowBelow(const Component& window, Transform& parent);
     void GoHome();
+    /// True when there is none left, and it has gone home.
+    bool ServeLastPopUp();
 
     /// The last opened is last.
     std::vector<Handle<PopPanel>> popPanels_;
@@ -49,8 +52,8 @@ public:
     /// True when that was the last, and the blur is off.
     bool TryCloseBlurEffectOnClosePopPanel(const PopPanel* closing = nullptr);
     void OpenBlurEffectAfterGuidePanel(Component& guidePanel);
-    /// Also while blurred pop-ups are open.
-    void CloseBlurEffectOnCloseGuidePanel();
+    /// The blur stays for the blurred pop-ups that are still open. True when it is off.
+    bool CloseBlurEffectOnCloseGuidePanel();
 
 private:
     Handle<Canvas> canvas() const { return GetComponent<Canvas>(); }

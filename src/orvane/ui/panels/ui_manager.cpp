@@ -346,8 +346,8 @@ void UIManager::OpenBlurEffectAfterGuidePanel(Component& guidePanel) {
 }
 
 void UIManager::CloseBlurEffectOnCloseGuidePanel() {
-    SetCanvasRenderMode(CanvasMode::Overlay);
-    BlurUIManager::Instance()->CloseBlurEffectOnCloseGuidePanel();
+    if (BlurUIManager::Instance()->CloseBlurEffectOnCloseGuidePanel())
+        SetCanvasRenderMode(CanvasMode::Overlay);
 }
 
 }  // namespace Orvane::UIKit
