@@ -2,32 +2,34 @@
 
 #include <utility>
 
-#include "orvane/base/lifetime/on_scope_exit.h"
-
 namespace Orvane {
 
 bool NodeAction::Execute(float delta) {
     if (isFinished_) return true;
-    // A step of the new pass may run inside this one.
-    const auto outer = std::exchange(stepResets_, resets_);
-    const OnScopeExit stepped([this, outer] { stepResets_ = outer; });
-    if (!hasBegun_) {
-        hasBegun_ = true;
-        OnBegin();
+    // A step of the new pass may run inside this one, and marks its own.
+    const unsigned resets = resets_;
+    const unsigned outer = std::exchange(stepMark_, resets + 1);
+    try {
+        if (!hasBegun_) {
+            hasBegun_ = true;
+            OnBegin();
+        }
+        if (!isFinished_ && resets_ == resets) OnExecute(delta);
+    } catch (...) {
+        stepMark_ = outer;
+        throw;
     }
-    if (!isFinished_ && !IsOvertaken()) OnExecute(delta);
-    if (isFinished_ && !IsOvertaken()) Finish();
-    return !IsOvertaken() && (isFinished_ || isDisposed_);
+    stepMark_ = outer;
+    if (resets_ != resets) return false;
+    if (!isFinished_) return isDisposed_;
+    Finish();
+    return resets_ == resets && (isFinished_ || isDisposed_);
 }
 
 void NodeAction::Reset() {
     hasBegun_ = isDisposed_ = isFinished_ = false;
     ++resets_;
     OnReset();
-}
-
-void NodeAction::SetFinished(bool isFinished) {
-    if (!IsOvertaken()) isFinished_ = isFinished;
 }
 
 void NodeAction::Finish() {

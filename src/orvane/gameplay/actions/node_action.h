@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "orvane/base/lifetime/event.h"
 #include "orvane/base/lifetime/tracked.h"
 
@@ -43,7 +41,9 @@ public:
 
 protected:
     /// Ignored from a step that a reset has overtaken.
-    void SetFinished(bool isFinished = true);
+    void SetFinished(bool isFinished = true) {
+        if (stepMark_ == 0 || stepMark_ == resets_ + 1) isFinished_ = isFinished;
+    }
 
     virtual void OnReset() {}
     virtual void OnBegin() {}
@@ -52,14 +52,12 @@ protected:
     virtual void OnDispose() {}
 
 private:
-    bool IsOvertaken() const { return stepResets_ && *stepResets_ != resets_; }
-
     bool isDisposed_ = false;
     bool isFinished_ = false;
     bool hasBegun_ = false;
     unsigned resets_ = 0;
-    /// The resets before the innermost step under way, if any.
-    std::optional<unsigned> stepResets_;
+    /// One more than the resets before the innermost step under way; 0 outside a step.
+    unsigned stepMark_ = 0;
 };
 
 }  // namespace Orvane
