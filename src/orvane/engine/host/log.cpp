@@ -1,19 +1,26 @@
 #include "orvane/engine/host/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <vector>
 
 #include "orvane/base/errors.h"
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/base/text/format.h"
 
 namespace Orvane::Log {
 namespace {
 
+/// A listener may log again, and make or drop sinks, itself among them: so while lines are being
+/// written, a sink that goes leaves a gap, filled in once the outermost write is done, and one that
+/// comes is appended, to hear the next line.
 struct Outputs {
     std::recursive_mutex mutex;
     std::vector<const Sink::Listener*> listeners;
+    /// How deep the thread that holds the lock is in writes.
+    int writing = 0;
 };
 
 }  // namespace
@@ -23,7 +30,14 @@ void Write(LogLevel level, std::string_view line) {
     std::scoped_lock lock(outputs.mutex);
     const auto text = Format("[{0}] {1}\n", level, line);
     std::fwrite(text.data(), 1, text.size(), stderr);
-    for (const auto* listener : outputs.listeners) (*listener)(level, line);
+    ++outputs.writing;
+    const OnScopeExit written([&] {
+        if (--outputs.writing == 0) std::erase(outputs.listeners, nullptr);
+    });
+    const auto count = outputs.listeners.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const auto* listener = outputs.listeners[i]) (*listener)(level, line);
+    }
 }
 
 void Escaped(std::string_view origin, const std::exception_ptr& error) {
@@ -39,7 +53,11 @@ Sink::Sink(Listener listener) : listener_(std::move(listener)) {
 Sink::~Sink() {
     auto& outputs = Immortal<Outputs>();
     std::scoped_lock lock(outputs.mutex);
-    std::erase(outputs.listeners, &listener_);
+    if (outputs.writing > 0) {
+        std::ranges::replace(outputs.listeners, &listener_, nullptr);
+    } else {
+        std::erase(outputs.listeners, &listener_);
+    }
 }
 
 }  // namespace Orvane::Log
