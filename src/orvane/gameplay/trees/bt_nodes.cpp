@@ -32,15 +32,6 @@ bool BTNodeRunTime::isPreNodeIsSelectNode() const {
     return preNode_ && preNode_ == selectNode_;
 }
 
-unsigned BTNodeRunTime::TreeMark() const {
-    return btTree ? btTree->RunMark() : 0;
-}
-
-bool BTNodeRunTime::IsTreeGoingOn(unsigned mark) const {
-    // Before the tree's Init, a node has no tree to watch.
-    return btTree ? btTree->IsRunMarked(mark) : !btTree.isSet();
-}
-
 void BTNode_Selector::OnStart() {
     next_ = nullptr;
     BTNodeRunTime::OnStart();

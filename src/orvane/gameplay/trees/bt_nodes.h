@@ -81,11 +81,17 @@ protected:
     void SetIsRunning(bool isRunning) { isRunning_ = isRunning; }
 
     /// A node that calls others, any of which may stop, redirect, dispose or destroy the tree,
-    /// takes this before and goes on after only while `IsTreeGoingOn` with it.
-    unsigned TreeMark() const;
-    bool IsTreeGoingOn(unsigned mark) const;
+    /// takes this before and goes on after only while `IsTreeGoingOn` with it. Before the tree's
+    /// Init, a node has no tree to watch.
+    unsigned TreeMark() const { return treeRun_ ? *treeRun_ : 0; }
+    bool IsTreeGoingOn(unsigned mark) const { return !treeRun_ || *treeRun_ == mark; }
 
 private:
+    friend class BTTree;
+
+    /// The tree's mark, read in place: it lives beside the nodes, as long as
+    /// they do, and a node reads it without a look at the tree itself.
+    const unsigned* treeRun_ = nullptr;
     bool isRunning_ = false;
     BTNodeResult result_ = BTNodeResult::Success;
     int priority_;

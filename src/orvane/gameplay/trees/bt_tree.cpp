@@ -47,7 +47,9 @@ std::vector<BTNodeBase*> ChildrenOf(const BTNodeBase& node) {
 }  // namespace
 
 struct BTTree::Nodes {
-    /// Changes when the routine is given up, which it may itself bring about by calling a node.
+    /// Changes whenever the tree gives up what it was doing: on Start, Stop, ForceNode, Dispose and
+    /// destruction, which a node it calls may bring about. The routine and the nodes that call
+    /// others compare it after each call (BTNodeRunTime::TreeMark).
     unsigned run = 0;
     BTNodeRunTime* root = nullptr;
     BTNodeRunTime* current = nullptr;
@@ -133,6 +135,7 @@ void BTTree::Init(const Values& args) {
     for (const auto& [id, node] : nodes->byId) {
         node->Init(args);
         node->btTree = self;
+        node->treeRun_ = &nodes->run;
     }
 }
 
@@ -241,14 +244,6 @@ void BTTree::StartRoutine() {
     nodes->starting.push_back(nodes->current);
     const OnScopeExit started([&nodes] { nodes->starting.pop_back(); });
     Scheduler::Start(coroutineModel_.coroutineHandle, RunningProcess(nodes, isRing));
-}
-
-unsigned BTTree::RunMark() const {
-    return nodes_ ? nodes_->run : 0;
-}
-
-bool BTTree::IsRunMarked(unsigned mark) const {
-    return nodes_ && nodes_->run == mark;
 }
 
 void BTTree::DropRoutine() {

@@ -50,11 +50,6 @@ public:
     /// Stops the tree and lets go of its nodes.
     void Dispose();
 
-    /// Changes whenever the tree gives up what it was doing: on Start, Stop, ForceNode, Dispose and
-    /// destruction. A node that calls others compares it after (BTNodeRunTime::TreeMark).
-    unsigned RunMark() const;
-    bool IsRunMarked(unsigned mark) const;
-
 private:
     struct Nodes;
 
