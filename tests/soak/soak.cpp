@@ -55,7 +55,7 @@ constexpr Screen screens[] = {
     {"arena", "Hero", "Arena"},
 };
 /// What takes the input while a panel or pop-up comes or goes; none may stay for long.
-constexpr const char* covers[] = {"Canvas/Mask", "Canvas/BlackMask", "Loading/Normal"};
+constexpr const char* covers[] = {"Overlays/Mask", "Overlays/BlackMask", "Loading/Normal"};
 constexpr int longestCover = 600;
 /// How long a press may take to change what is shown before a cover goes up: a panel that is new
 /// is made first, over some frames.

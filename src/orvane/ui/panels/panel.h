@@ -132,7 +132,6 @@ protected:
 
 private:
     friend class UIManager;
-
     friend class PanelView;
 
     /// Makes the three parts; done when the view is ready.
