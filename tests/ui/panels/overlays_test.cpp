@@ -277,6 +277,41 @@ TEST_F(Overlays, TheSkipButtonIsLentAndTakenBack) {
     EXPECT_TRUE(ui->MUITimeLine()->skinButton);
 }
 
+TEST_F(Overlays, TheSkipButtonComesBackWhenItsCutSceneGoesFirst) {
+    struct Row {
+        const char* name;
+        bool fromItsCallback;
+        bool isImmediate;
+    };
+    for (const auto& row : {Row{"destroyed", false, false}, Row{"destroyed at once", false, true},
+                            Row{"destroyed by the skip", true, false},
+                            Row{"destroyed at once by the skip", true, true}}) {
+        SCOPED_TRACE(row.name);
+        auto& cutScene = SceneObject::CreateRect("CutScene", ui->MNormalLayer().get());
+        const auto destroy = [&cutScene, row] {
+            row.isImmediate ? DestroyImmediately(cutScene) : Destroy(cutScene);
+        };
+        int skips = 0;
+        ui->ShowTimeLineBtn(cutScene.transform(), [&] {
+            ++skips;
+            if (row.fromItsCallback) destroy();
+        });
+        StepFrames();
+        if (row.fromItsCallback) {
+            Tap("Skip");
+        } else {
+            destroy();
+        }
+        StepFrames();
+        ui->ResetTimeLineBtn();
+        ui->ShowTimeLineBtn(*ui->MNormalLayer(), [&] { skips += 10; });
+        StepFrames();
+        Tap("Skip");
+        EXPECT_EQ(skips, row.fromItsCallback ? 11 : 10);
+        ui->ResetTimeLineBtn();
+    }
+}
+
 struct Toast : UITipStyle {
     void OnShowStyle(const Values& args) override { shown += args[0].ToString(); }
     std::string shown;

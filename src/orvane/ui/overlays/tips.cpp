@@ -36,9 +36,12 @@ void UITimeLine::Show(Transform& parent, const Action<>& callBack) {
     skinButton->onClick.Add(callBack);
     skinButton->transform().SetParent(&parent);
     skinButton->sceneObject().SetActive(true);
+    // A cut scene that goes, even from the button's own callback, gives the button back first.
+    skinButton->sceneObject().SetRescue({this, &UITimeLine::Reset});
 }
 
 void UITimeLine::Reset() {
+    skinButton->sceneObject().SetRescue({});
     skinButton->onClick.Clear();
     skinButton->sceneObject().SetActive(false);
     if (home_) skinButton->transform().SetParent(home_.get());

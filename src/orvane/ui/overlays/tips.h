@@ -39,7 +39,7 @@ class UITimeLine : public UIComponent {
 public:
     Handle<Button> skinButton;
 
-    /// Callbacks add up until Reset, which must come before `parent` is destroyed.
+    /// Callbacks add up until Reset, which also comes by itself just before `parent` is destroyed.
     void Show(Transform& parent, const Action<>& callBack);
     /// Hides the button, and takes it back to where it was first.
     void Reset();
