@@ -141,9 +141,6 @@ public:
     Handle<UITimeLine> MUITimeLine() const { return _mUITimeLine; }
     Handle<RenderKit::UIStackCamera> UICamera() const { return _mUICamera; }
     Handle<Canvas> MCanvas() const { return _mCanvas; }
-    /// Over the blurred pop-ups' canvas, so that the masks, the loading screens, the notices and
-    /// the tips cover every pop-up. Only the guide's own canvases lie higher.
-    Handle<Canvas> MOverlayCanvas() const { return overlayCanvas_; }
     Handle<CanvasScaler> MCanvasScaler() const { return _mCanvasScaler; }
     Handle<CanvasRaycaster> MGraphicRaycaster() const { return _mGraphicRaycaster; }
     Handle<SceneObject> MEventSystem() const { return _mEventSystem; }
@@ -224,6 +221,8 @@ private:
     Handle<CanvasScaler> _mCanvasScaler;
     Handle<CanvasRaycaster> _mGraphicRaycaster;
     Handle<SceneObject> _mEventSystem;
+    /// Over the blurred pop-ups' canvas, so that the masks, the loading screens, the notices and
+    /// the tips cover every pop-up. Only the guide's own canvases lie higher.
     Handle<Canvas> overlayCanvas_;
     Handle<RectTransform> leftMask_;
     Handle<RectTransform> rightMask_;

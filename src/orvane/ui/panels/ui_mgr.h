@@ -165,9 +165,6 @@ inline Handle<Orvane::Camera> Camera() {
 inline Handle<Canvas> MCanvas() {
     return UIManager::Instance()->MCanvas();
 }
-inline Handle<Canvas> MOverlayCanvas() {
-    return UIManager::Instance()->MOverlayCanvas();
-}
 inline Handle<CanvasScaler> MCanvasScaler() {
     return UIManager::Instance()->MCanvasScaler();
 }
