@@ -240,6 +240,28 @@ TEST_F(Trees, ALongChainIsBuiltWithoutRecursion) {
     EXPECT_EQ(Calls(length), "Last+Last?Last-");
 }
 
+TEST_F(Trees, SelectorsNestedTooDeeplyToAskAreRefused) {
+    // Each selector asks and ends its children inside its own call.
+    const auto chain = [&](const std::string& key, int length, bool isBroken) {
+        std::string graph = R"({"nodes": [{"kind": "EnterNode", "exit": [1]})";
+        for (int id = 1; id + 1 < length; ++id) {
+            const auto* kind = isBroken && id % 2 ? "SequenceNode" : "SelectorNode";
+            graph += Format(R"(, {{"kind": "{0}", "exit": [{1}]}})", kind, id + 1);
+        }
+        content.Add(key,
+                    graph + R"(, {"kind": "ActionNode", "name": "Last", "script": "Game.Act"}]})");
+    };
+    chain("Selectors.graph", 100'000, false);
+    // Broken up by sequences, the selectors nest one deep.
+    chain("Mixed.graph", 1000, true);
+    EXPECT_ERROR(Make("Selectors.graph"), FormatError,
+                 "Selectors nests more than 256 selectors at SelectorNode (257)");
+    Make("Mixed.graph");
+    tree->Start();
+    tree->Stop();
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 TEST_F(Trees, DisposingLeavesAnotherHoldersReference) {
     Ready();
     AssetsKit::AssetsManager::Instance().LoadAssetSync<BTGragh>("Chain.graph", false);

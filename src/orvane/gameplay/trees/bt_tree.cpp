@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/base/reflection/data_mapping.h"
 #include "orvane/content/assets/assets_manager.h"
 #include "orvane/core/logging/log_util.h"
 
@@ -19,6 +20,9 @@ constexpr std::string_view tag = "BTTree";
 struct Level {
     BTNodeRunTime* node;
     std::vector<BTNodeBase*> children;
+    /// Of the selectors that lead straight down to this node, itself among them. A selector asks
+    /// and ends its children inside its own call, so this is how deep those calls nest.
+    std::size_t selectors = 0;
     std::size_t next = 0;
 };
 
@@ -78,7 +82,15 @@ struct BTTree::Nodes {
         std::vector<Level> levels;
         std::unordered_set<const BTNodeBase*> onPath;
         const auto descend = [&](BTNodeRunTime& node) {
-            levels.push_back({&node, ChildrenOf(node.nodeBase())});
+            std::size_t selectors = 0;
+            if (dynamic_cast<BTNode_Selector*>(&node)) {
+                selectors = levels.empty() ? 1 : levels.back().selectors + 1;
+            }
+            if (selectors > maxDataDepth) {
+                throw FormatError(Format("The graph {0} nests more than {1} selectors at {2} ({3})",
+                                         graph.name(), maxDataDepth, node.name(), node.id()));
+            }
+            levels.push_back({&node, ChildrenOf(node.nodeBase()), selectors});
             onPath.insert(&node.nodeBase());
         };
         descend(root);
@@ -117,8 +129,10 @@ struct BTTree::Nodes {
 };
 
 BTTree::BTTree(std::string btName)
-    : btTreeName_(std::move(btName)),
-      nodeGraph_(AssetsKit::AssetsManager::Instance().LoadAssetSync<BTGragh>(btTreeName_)) {
+    : BTTree(btName, AssetsKit::AssetsManager::Instance().LoadAssetSync<BTGragh>(btName)) {}
+
+BTTree::BTTree(std::string btName, std::shared_ptr<BTGragh> graph)
+    : btTreeName_(std::move(btName)), nodeGraph_(std::move(graph)) {
     if (nodeGraph_ && !nodeGraph_->nodes().empty()) {
         nodes_ = std::make_shared<Nodes>(*nodeGraph_);
     } else {
