@@ -240,6 +240,18 @@ TEST_F(Trees, ALongChainIsBuiltWithoutRecursion) {
     EXPECT_EQ(Calls(length), "Last+Last?Last-");
 }
 
+TEST_F(Trees, TheNodeThatTheRootFailsToIsSetUpAndEndedToo) {
+    content.Add("Above.graph", R"({"nodes": [
+        {"kind": "ActionNode", "name": "A", "script": "Game.Act"},
+        {"kind": "ActionNode", "name": "P", "script": "Game.Act", "exit": [0]}]})");
+    Make("Above.graph");
+    answers = {{"A", Failed}, {"P", Running}};
+    tree->Start();
+    EXPECT_EQ(Calls(2), "A+A?A-P+P?P?");
+    tree->Stop();
+    EXPECT_EQ(Calls(), "A-P-");
+}
+
 TEST_F(Trees, SelectorsNestedTooDeeplyToAskAreRefused) {
     // Each selector asks and ends its children inside its own call.
     const auto chain = [&](const std::string& key, int length, bool isBroken) {

@@ -55,7 +55,8 @@ struct BTTree::Nodes {
     unsigned run = 0;
     BTNodeRunTime* root = nullptr;
     BTNodeRunTime* current = nullptr;
-    /// The root first, and every other node after its descendants.
+    /// The root first, and every other node after its descendants; last, where the graph has one,
+    /// the node that leads to the root.
     OrderedMap<int, BTNodeRunTime*> byId;
     std::vector<std::shared_ptr<BTNodeRunTime>> owned;
     /// Where the routines began whose first steps are on the stack.
@@ -68,10 +69,13 @@ struct BTTree::Nodes {
     explicit Nodes(const BTGragh& graph) {
         auto& first = *graph.nodes().front();
         root = current = &Create(first);
-        if (!first.enter().empty()) root->SetPreNode(&Create(*first.enter().front()));
+        auto* above = first.enter().empty() ? nullptr : &Create(*first.enter().front());
+        root->SetPreNode(above);
         byId.Add(root->id(), root);
         BuildBelow(*root, graph);
         LinkExits();
+        // A failure of the root leads there, so it is set up and ended as every other node is.
+        if (above) byId.Add(above->id(), above);
     }
 
     BTNodeRunTime& Create(BTNodeBase& drawn) { return *owned.emplace_back(drawn.CreateBTNode()); }
