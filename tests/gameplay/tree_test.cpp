@@ -252,8 +252,8 @@ TEST_F(Trees, TheNodeThatTheRootFailsToIsSetUpAndEndedToo) {
     EXPECT_EQ(Calls(), "A-P-");
 }
 
-TEST_F(Trees, SelectorsNestedTooDeeplyToAskAreRefused) {
-    // Each selector asks and ends its children inside its own call.
+TEST_F(Trees, SelectorsThatAskEachOtherInARingOrTooDeeplyAreRefused) {
+    // Each selector asks and ends the nodes that it leads to inside its own call.
     const auto chain = [&](const std::string& key, int length, bool isBroken) {
         std::string graph = R"({"nodes": [{"kind": "EnterNode", "exit": [1]})";
         for (int id = 1; id + 1 < length; ++id) {
@@ -266,8 +266,14 @@ TEST_F(Trees, SelectorsNestedTooDeeplyToAskAreRefused) {
     chain("Selectors.graph", 100'000, false);
     // Broken up by sequences, the selectors nest one deep.
     chain("Mixed.graph", 1000, true);
+    content.Add("Self.graph", R"({"nodes": [{"kind": "SelectorNode", "name": "S", "exitID": 0}]})");
+    content.Add("Pair.graph", R"({"nodes": [{"kind": "SequenceNode", "exit": [1, 2]},
+        {"kind": "SelectorNode", "name": "S", "exitID": 2},
+        {"kind": "SelectorNode", "name": "T", "exitID": 1}]})");
     EXPECT_ERROR(Make("Selectors.graph"), FormatError,
-                 "Selectors nests more than 256 selectors at SelectorNode (257)");
+                 "Selectors nests more than 256 selectors at SelectorNode");
+    EXPECT_ERROR(Make("Self.graph"), FormatError, "Self has selectors that lead to each other");
+    EXPECT_ERROR(Make("Pair.graph"), FormatError, "in a ring, S (1) among them");
     Make("Mixed.graph");
     tree->Start();
     tree->Stop();

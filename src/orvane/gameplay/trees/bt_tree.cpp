@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "orvane/base/lifetime/on_scope_exit.h"
@@ -20,9 +22,6 @@ constexpr std::string_view tag = "BTTree";
 struct Level {
     BTNodeRunTime* node;
     std::vector<BTNodeBase*> children;
-    /// Of the selectors that lead straight down to this node, itself among them. A selector asks
-    /// and ends its children inside its own call, so this is how deep those calls nest.
-    std::size_t selectors = 0;
     std::size_t next = 0;
 };
 
@@ -74,6 +73,7 @@ struct BTTree::Nodes {
         byId.Add(root->id(), root);
         BuildBelow(*root, graph);
         LinkExits();
+        RefuseDeepAsking(graph);
         // A failure of the root leads there, so it is set up and ended as every other node is.
         if (above) byId.Add(above->id(), above);
     }
@@ -86,15 +86,7 @@ struct BTTree::Nodes {
         std::vector<Level> levels;
         std::unordered_set<const BTNodeBase*> onPath;
         const auto descend = [&](BTNodeRunTime& node) {
-            std::size_t selectors = 0;
-            if (dynamic_cast<BTNode_Selector*>(&node)) {
-                selectors = levels.empty() ? 1 : levels.back().selectors + 1;
-            }
-            if (selectors > maxDataDepth) {
-                throw FormatError(Format("The graph {0} nests more than {1} selectors at {2} ({3})",
-                                         graph.name(), maxDataDepth, node.name(), node.id()));
-            }
-            levels.push_back({&node, ChildrenOf(node.nodeBase()), selectors});
+            levels.push_back({&node, ChildrenOf(node.nodeBase())});
             onPath.insert(&node.nodeBase());
         };
         descend(root);
@@ -117,6 +109,58 @@ struct BTTree::Nodes {
             child.SetPreNode(level.node);
             level.node->AddNextNodes(child);
             descend(child);
+        }
+    }
+
+    /// A selector asks and ends the nodes that it leads to, through an exit link too, inside its
+    /// own call: selectors that lead to each other in a ring would never return, and a long chain
+    /// of them would exhaust the stack. Depth first, without recursion.
+    void RefuseDeepAsking(const BTGragh& graph) const {
+        const auto isSelector = [](const BTNodeRunTime* node) {
+            return dynamic_cast<const BTNode_Selector*>(node) != nullptr;
+        };
+        // Of each selector reached: the longest chain of selectors that it begins, or none while
+        // that is being measured.
+        std::unordered_map<const BTNodeRunTime*, std::optional<std::size_t>> chains;
+        struct Visit {
+            const BTNodeRunTime* node;
+            std::size_t chain = 1;
+            std::size_t next = 0;
+        };
+        std::vector<Visit> path;
+        for (const auto& [id, start] : byId) {
+            if (!isSelector(start) || chains.contains(start)) continue;
+            chains[start];
+            path.push_back({start});
+            while (!path.empty()) {
+                auto& visit = path.back();
+                if (visit.next == visit.node->nodes().size()) {
+                    if (visit.chain > maxDataDepth) {
+                        throw FormatError(Format(
+                            "The graph {0} nests more than {1} selectors at {2} ({3})",
+                            graph.name(), maxDataDepth, visit.node->name(), visit.node->id()));
+                    }
+                    const auto chain = visit.chain;
+                    chains[visit.node] = chain;
+                    path.pop_back();
+                    if (!path.empty()) path.back().chain = std::max(path.back().chain, chain + 1);
+                    continue;
+                }
+                const auto* asked = visit.node->nodes()[visit.next++];
+                if (!isSelector(asked)) continue;
+                if (const auto known = chains.find(asked); known != chains.end()) {
+                    if (!known->second) {
+                        throw FormatError(
+                            Format("The graph {0} has selectors that lead to each "
+                                   "other in a ring, {1} ({2}) among them",
+                                   graph.name(), asked->name(), asked->id()));
+                    }
+                    visit.chain = std::max(visit.chain, *known->second + 1);
+                    continue;
+                }
+                chains[asked];
+                path.push_back({asked});
+            }
         }
     }
 
