@@ -14,11 +14,14 @@
 #include "orvane/base/crypto/digest.h"
 #include "orvane/base/crypto/encoding.h"
 #include "orvane/base/crypto/public_key.h"
+#include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/content/config/app_config.h"
 #include "orvane/content/config/kit_configs.h"
 #include "orvane/content/package/bundle_stream.h"
 #include "orvane/core/compression/zip_util.h"
 #include "orvane/core/json/json_util.h"
 #include "orvane/core/security/file_protection_util.h"
+#include "orvane/engine/animation/timeline_player.h"
 #include "orvane/engine/canvas/canvas.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/host/settings.h"
@@ -26,7 +29,9 @@
 #include "orvane/engine/package/manifest.h"
 #include "orvane/engine/storage/save_file.h"
 #include "orvane/engine/templates/scene_asset.h"
+#include "orvane/gameplay/trees/bt_tree.h"
 #include "orvane/net/socket/message_stream.h"
+#include "orvane/services/time/time_manager.h"
 #include "orvane/services/words/word_list.h"
 #include "orvane/ui/widgets/link_image_text.h"
 
@@ -86,6 +91,70 @@ struct Texts : NetKit::Response {
         buffer.ReadString(), buffer.ReadBytes();
     }
 };
+
+/// The tree that the graph row runs, which its nodes may destroy.
+std::unique_ptr<BTKit::BTTree> runningTree;
+
+/// A game's action or condition, whose name says what it does on each of its updates in turn:
+/// 'S', 'F' and 'R' answer success, failure and running; 'x' stops its tree, 'g' starts it, 'p'
+/// pauses and 'u' resumes it, 'd' disposes and 'k' destroys it, and a digit forces that node. It
+/// runs on after each call and then answers running, as a careless game's node would.
+template <class Base>
+class Scripted : public Base {
+public:
+    using Base::Base;
+
+    /// A game's node keeps what its Init is given, and counts on it from then on.
+    void Init(const Values&) override { isReady_ = true; }
+    void OnStart() override {
+        Expect();
+        Base::OnStart();
+    }
+    void OnEnd() override {
+        Expect();
+        Base::OnEnd();
+    }
+
+    BTKit::BTNodeResult OnUpdate() override {
+        using enum BTKit::BTNodeResult;
+        Expect();
+        if constexpr (std::same_as<Base, BTKit::BTNode_Action>) Base::OnUpdate();
+        const auto& moves = this->name();
+        if (moves.empty()) return this->SetResult(Success);
+        const char move = moves[turn_++ % moves.size()];
+        if (move == 'S') return this->SetResult(Success);
+        if (move == 'F') return this->SetResult(Failed);
+        if (auto* tree = runningTree.get(); tree && tree == this->btTree.get()) {
+            if (move == 'x') tree->Stop();
+            if (move == 'g') tree->Start();
+            if (move == 'p') tree->Pause();
+            if (move == 'u') tree->UnPause();
+            if (move == 'd') tree->Dispose();
+            if (move == 'k') runningTree.reset();
+            if (move >= '0' && move <= '9') tree->ForceNode(move - '0');
+        }
+        return this->SetResult(Running);
+    }
+
+private:
+    void Expect() const {
+        if (isReady_) return;
+        std::cerr << this->name() << " (" << this->id() << ") runs before its Init\n";
+        std::abort();
+    }
+
+    bool isReady_ = false;
+    std::size_t turn_ = 0;
+};
+
+struct Act : Scripted<BTKit::BTNode_Action> {
+    using Scripted::Scripted;
+};
+struct Check : Scripted<BTKit::BTNode_Condition> {
+    using Scripted::Scripted;
+};
+ORVANE_REGISTER(Act, BTKit::GraphNode);
+ORVANE_REGISTER(Check, BTKit::GraphNode);
 
 /// As a kit reads its configuration file; then, enciphered as the tools would, as JSON.
 void ReadProtectedFile(std::string_view bytes) {
@@ -242,6 +311,48 @@ void ReadRichText(std::string_view bytes) {
     Testing::StepFrames();
 }
 
+/// As a game runs the behaviour tree of a graph from the content: built, started, stepped through a
+/// few frames, paused and resumed, and disposed.
+void ReadGraph(std::string_view bytes) {
+    using namespace BTKit;
+    Testing::MemoryAssets assets;
+    assets.files = {{"Fuzz.graph", std::string(bytes)}};
+    const OnScopeExit dropped([] {
+        runningTree.reset();
+        Testing::StepFrames();
+    });
+    runningTree = std::make_unique<BTTree>("Fuzz.graph", assets.Load<BTGragh>("Fuzz.graph"));
+    runningTree->Init({});
+    runningTree->Start();
+    for (int frame = 0; frame < 12 && runningTree; ++frame) {
+        if (frame == 6) runningTree->Pause();
+        if (frame == 7) runningTree->UnPause();
+        Testing::StepFrames();
+    }
+    if (runningTree) runningTree->Dispose();
+}
+
+/// As a timeline plays a clip from the content on a small object, through its end and past it.
+void ReadClip(std::string_view bytes) {
+    Testing::MemoryAssets assets;
+    assets.files["Fuzz.anim"] = std::string(bytes);
+    auto& object = assets.Instantiate(R"({"components": {"TimelinePlayer": {"clip": "Fuzz.anim"}},
+        "children": [{"name": "Arm"}, {"name": "Glow", "rect": {},
+                      "components": {"ParticleSystem": {}, "CanvasGroup": {}}}]})");
+    const OnScopeExit destroyed([&object] {
+        Destroy(&object);
+        Testing::StepFrames();
+    });
+    object.GetComponent<TimelinePlayer>()->Play();
+    for (const float seconds : {0.0f, 0.25f, 1.0f, 1e6f}) Testing::StepFrames(1, seconds);
+}
+
+/// As the time service's answer is read; then the bytes as the time in it.
+void ReadTimeAnswer(std::string_view bytes) {
+    if (const auto time = DateTime::TryParse(bytes)) time->ToString();
+    DateTime::Parse(Core::JsonUtil::ToObject<TimeKit::TimeData>(bytes).data.currentTime).ToString();
+}
+
 struct Reader {
     std::string_view name;
     void (*read)(std::string_view bytes);
@@ -258,6 +369,9 @@ constexpr Reader readers[] = {
     {"socket", ReadSocketMessages},
     {"template", ReadTemplate},
     {"rich-text", ReadRichText},
+    {"graph", ReadGraph},
+    {"clip", ReadClip},
+    {"time", ReadTimeAnswer},
 };
 // clang-format on
 
@@ -280,6 +394,9 @@ bool ChooseReader(std::string_view name) {
     auto& settings = Settings::Current();
     settings.passPhrase = "fuzzing pass phrase";
     settings.contentPublicKey = Hex::Encode(Ed25519::PublicKeyOf(ContentPrivateKey()));
+    // The game's assembly, for the graph row's actions and conditions.
+    Config::AppConfig::entity = std::make_shared<Config::AppConfig>();
+    Config::AppConfig::entity->gameAssembly = ORVANE_ASSEMBLY;
     return true;
 }
 

@@ -240,6 +240,46 @@ TEST_F(Trees, ALongChainIsBuiltWithoutRecursion) {
     EXPECT_EQ(Calls(length), "Last+Last?Last-");
 }
 
+TEST_F(Trees, TheNodeThatTheRootFailsToIsSetUpAndEndedToo) {
+    content.Add("Above.graph", R"({"nodes": [
+        {"kind": "ActionNode", "name": "A", "script": "Game.Act"},
+        {"kind": "ActionNode", "name": "P", "script": "Game.Act", "exit": [0]}]})");
+    Make("Above.graph");
+    answers = {{"A", Failed}, {"P", Running}};
+    tree->Start();
+    EXPECT_EQ(Calls(2), "A+A?A-P+P?P?");
+    tree->Stop();
+    EXPECT_EQ(Calls(), "A-P-");
+}
+
+TEST_F(Trees, SelectorsThatAskEachOtherInARingOrTooDeeplyAreRefused) {
+    // Each selector asks and ends the nodes that it leads to inside its own call.
+    const auto chain = [&](const std::string& key, int length, bool isBroken) {
+        std::string graph = R"({"nodes": [{"kind": "EnterNode", "exit": [1]})";
+        for (int id = 1; id + 1 < length; ++id) {
+            const auto* kind = isBroken && id % 2 ? "SequenceNode" : "SelectorNode";
+            graph += Format(R"(, {{"kind": "{0}", "exit": [{1}]}})", kind, id + 1);
+        }
+        content.Add(key,
+                    graph + R"(, {"kind": "ActionNode", "name": "Last", "script": "Game.Act"}]})");
+    };
+    chain("Selectors.graph", 100'000, false);
+    // Broken up by sequences, the selectors nest one deep.
+    chain("Mixed.graph", 1000, true);
+    content.Add("Self.graph", R"({"nodes": [{"kind": "SelectorNode", "name": "S", "exitID": 0}]})");
+    content.Add("Pair.graph", R"({"nodes": [{"kind": "SequenceNode", "exit": [1, 2]},
+        {"kind": "SelectorNode", "name": "S", "exitID": 2},
+        {"kind": "SelectorNode", "name": "T", "exitID": 1}]})");
+    EXPECT_ERROR(Make("Selectors.graph"), FormatError,
+                 "Selectors nests more than 256 selectors at SelectorNode");
+    EXPECT_ERROR(Make("Self.graph"), FormatError, "Self has selectors that lead to each other");
+    EXPECT_ERROR(Make("Pair.graph"), FormatError, "in a ring, S (1) among them");
+    Make("Mixed.graph");
+    tree->Start();
+    tree->Stop();
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 TEST_F(Trees, DisposingLeavesAnotherHoldersReference) {
     Ready();
     AssetsKit::AssetsManager::Instance().LoadAssetSync<BTGragh>("Chain.graph", false);

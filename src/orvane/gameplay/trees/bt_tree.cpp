@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/base/reflection/data_mapping.h"
 #include "orvane/content/assets/assets_manager.h"
 #include "orvane/core/logging/log_util.h"
 
@@ -53,7 +56,8 @@ struct BTTree::Nodes {
     unsigned run = 0;
     BTNodeRunTime* root = nullptr;
     BTNodeRunTime* current = nullptr;
-    /// The root first, and every other node after its descendants.
+    /// The root first, and every other node after its descendants; last, where the graph has one,
+    /// the node that leads to the root.
     OrderedMap<int, BTNodeRunTime*> byId;
     std::vector<std::shared_ptr<BTNodeRunTime>> owned;
     /// Where the routines began whose first steps are on the stack.
@@ -66,10 +70,14 @@ struct BTTree::Nodes {
     explicit Nodes(const BTGragh& graph) {
         auto& first = *graph.nodes().front();
         root = current = &Create(first);
-        if (!first.enter().empty()) root->SetPreNode(&Create(*first.enter().front()));
+        auto* above = first.enter().empty() ? nullptr : &Create(*first.enter().front());
+        root->SetPreNode(above);
         byId.Add(root->id(), root);
         BuildBelow(*root, graph);
         LinkExits();
+        RefuseDeepAsking(graph);
+        // A failure of the root leads there, so it is set up and ended as every other node is.
+        if (above) byId.Add(above->id(), above);
     }
 
     BTNodeRunTime& Create(BTNodeBase& drawn) { return *owned.emplace_back(drawn.CreateBTNode()); }
@@ -106,6 +114,58 @@ struct BTTree::Nodes {
         }
     }
 
+    /// A selector asks and ends the nodes that it leads to, through an exit link too, inside its
+    /// own call: selectors that lead to each other in a ring would never return, and a long chain
+    /// of them would exhaust the stack. Depth first, without recursion.
+    void RefuseDeepAsking(const BTGragh& graph) const {
+        const auto isSelector = [](const BTNodeRunTime* node) {
+            return dynamic_cast<const BTNode_Selector*>(node) != nullptr;
+        };
+        // Of each selector reached: the longest chain of selectors that it begins, or none while
+        // that is being measured.
+        std::unordered_map<const BTNodeRunTime*, std::optional<std::size_t>> chains;
+        struct Visit {
+            const BTNodeRunTime* node;
+            std::size_t chain = 1;
+            std::size_t next = 0;
+        };
+        std::vector<Visit> path;
+        for (const auto& [id, start] : byId) {
+            if (!isSelector(start) || chains.contains(start)) continue;
+            chains[start];
+            path.push_back({start});
+            while (!path.empty()) {
+                auto& visit = path.back();
+                if (visit.next == visit.node->nodes().size()) {
+                    if (visit.chain > maxDataDepth) {
+                        throw FormatError(Format(
+                            "The graph {0} nests more than {1} selectors at {2} ({3})",
+                            graph.name(), maxDataDepth, visit.node->name(), visit.node->id()));
+                    }
+                    const auto chain = visit.chain;
+                    chains[visit.node] = chain;
+                    path.pop_back();
+                    if (!path.empty()) path.back().chain = std::max(path.back().chain, chain + 1);
+                    continue;
+                }
+                const auto* asked = visit.node->nodes()[visit.next++];
+                if (!isSelector(asked)) continue;
+                if (const auto known = chains.find(asked); known != chains.end()) {
+                    if (!known->second) {
+                        throw FormatError(
+                            Format("The graph {0} has selectors that lead to each "
+                                   "other in a ring, {1} ({2}) among them",
+                                   graph.name(), asked->name(), asked->id()));
+                    }
+                    visit.chain = std::max(visit.chain, *known->second + 1);
+                    continue;
+                }
+                chains[asked];
+                path.push_back({asked});
+            }
+        }
+    }
+
     void LinkExits() {
         for (const auto& [id, node] : byId) {
             if (!node->nodes().empty() || node->exitID() < 0) continue;
@@ -119,8 +179,10 @@ struct BTTree::Nodes {
 };
 
 BTTree::BTTree(std::string btName)
-    : btTreeName_(std::move(btName)),
-      nodeGraph_(AssetsKit::AssetsManager::Instance().LoadAssetSync<BTGragh>(btTreeName_)) {
+    : BTTree(btName, AssetsKit::AssetsManager::Instance().LoadAssetSync<BTGragh>(btName)) {}
+
+BTTree::BTTree(std::string btName, std::shared_ptr<BTGragh> graph)
+    : btTreeName_(std::move(btName)), nodeGraph_(std::move(graph)) {
     if (nodeGraph_ && !nodeGraph_->nodes().empty()) {
         nodes_ = std::make_shared<Nodes>(*nodeGraph_);
     } else {

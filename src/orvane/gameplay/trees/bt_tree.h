@@ -19,9 +19,13 @@ class BTTree : public Tracked {
 public:
     /// From the graph of that asset key. Without one it logs, and the tree does nothing.
     ///
-    /// Raises a FormatError for a cycle of connections, a DuplicateKeyError for a node on two
-    /// paths, and what the creation of a node raises.
+    /// Raises a FormatError for a cycle of connections, and for selectors that lead to each other
+    /// in a ring or too deeply to ask; a DuplicateKeyError for a node on two paths; and what the
+    /// creation of a node raises.
     explicit BTTree(std::string btName);
+    /// From a graph that the caller already holds, such as one it has edited; `btName` is for
+    /// messages. Raises as above.
+    BTTree(std::string btName, std::shared_ptr<BTGragh> graph);
     BTTree(const BTTree&) = delete;
     BTTree& operator=(const BTTree&) = delete;
     ~BTTree() override { DropRoutine(); }
