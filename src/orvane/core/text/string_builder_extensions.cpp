@@ -103,8 +103,9 @@ std::string& Concat(std::string& builder, float value, unsigned decimalPlaces, u
         }
     }
 
-    if (value < 0) builder += '-';
     const std::string_view whole(digits[0] == '0' ? digits.data() + 1 : digits.data(), point);
+    // Without places the number is a whole one, and a whole zero has no sign.
+    if (value < 0 && (decimalPlaces > 0 || whole != "0")) builder += '-';
     if (whole.size() < padAmount) builder.append(padAmount - whole.size(), padChar);
     builder += whole;
     if (decimalPlaces == 0) return builder;
