@@ -1,5 +1,8 @@
 #include "orvane/base/json/lone_surrogates.h"
 
+#include <charconv>
+#include <cstdint>
+
 namespace Orvane::Json {
 namespace {
 
@@ -13,16 +16,12 @@ bool IsSurrogate(char16_t unit) {
 /// The unit of a "\uXXXX" escape at the start of `text`.
 std::optional<char16_t> UnitAt(std::string_view text) {
     if (text.size() < unitEscapeSize || !text.starts_with(unitEscape)) return std::nullopt;
-    char16_t unit = 0;
-    for (const char digit : text.substr(2, 4)) {
-        const int value = digit >= '0' && digit <= '9'   ? digit - '0'
-                          : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
-                          : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
-                                                         : -1;
-        if (value < 0) return std::nullopt;
-        unit = static_cast<char16_t>(unit * 16 + value);
-    }
-    return unit;
+    const char* const digits = text.data() + unitEscape.size();
+    const char* const end = text.data() + unitEscapeSize;
+    std::uint16_t unit = 0;
+    const auto [stop, error] = std::from_chars(digits, end, unit, 16);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return static_cast<char16_t>(unit);
 }
 
 }  // namespace
