@@ -116,9 +116,16 @@ void InputField::Replace(std::size_t first, std::size_t count, std::u32string in
     first = std::min(first, characters.size());
     characters.erase(first, count);
     std::erase_if(inserted, [](char32_t character) { return character < U' '; });
-    if (characterLimit > 0) {
-        inserted = inserted.substr(
-            0, std::max<std::ptrdiff_t>(0, characterLimit - std::ssize(characters)));
+    if (auto room = characterLimit - std::ssize(characters);
+        characterLimit > 0 && room < std::ssize(inserted)) {
+        // What the reader sees as one character goes in whole or not at all.
+        auto joined = characters;
+        joined.insert(first, inserted);
+        std::vector<bool> starts;
+        Utf8::FindClusterStarts(joined, starts);
+        room = std::max<std::ptrdiff_t>(room, 0);
+        while (room > 0 && !starts[first + room]) --room;
+        inserted.resize(room);
     }
     caret_ = first + inserted.size();
 

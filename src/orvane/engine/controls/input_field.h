@@ -20,7 +20,7 @@ public:
     Handle<Text> label;
     /// Active while the text is empty.
     Handle<SceneObject> placeholder;
-    /// In characters; 0 for none.
+    /// In code points; 0 for none. What reads as one character is kept whole or left out.
     int characterLimit = 0;
 
     const std::string& text() const { return text_; }

@@ -91,12 +91,13 @@ void TextLayout::BreakLines(const Font& font, float width) {
         const float advance = characters_[i].advance;
         if (previous && advance > 0 && x + advance > width + tolerance && !IsBreakingSpace(code)) {
             // A word longer than the line is cut where the line is full, before the character
-            // that this one belongs to.
+            // that this one belongs to. One that is wider than the line by itself stays whole.
             auto cut = i;
             while (cut > first && !clusterStarts_[cut]) --cut;
-            i = lastBreak > first ? lastBreak : cut > first ? cut : i;
-            endLine(i);
-            continue;
+            if (const auto end = lastBreak > first ? lastBreak : cut; end > first) {
+                endLine(i = end);
+                continue;
+            }
         }
         x += advance;
         previous = code;
