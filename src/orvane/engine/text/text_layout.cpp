@@ -164,8 +164,9 @@ void TextLayout::AddQuads(Quads& quads, Color color, float pixelsPerUnit, GlyphA
         const float steps = IsWide(styled.code) ? 1 : 4;
         const float x = std::rint(pen.x * scale * steps) / steps;
         const Vector2 pixel(std::floor(x), std::rint(pen.y * scale));
+        // A text of no size has no ink, though the atlas draws its glyphs a pixel large.
         const auto entry =
-            glyph.font && scale > 0
+            glyph.font && scale > 0 && style_.fontSize > 0
                 ? atlas.Get(glyph, {style_.fontSize * scale, x - pixel.x, styled.isBold})
                 : GlyphAtlas::Entry();
         const auto area = entry.area.width > 0
