@@ -133,6 +133,22 @@ void FindClusterStarts(std::u32string_view characters, std::vector<bool>& starts
     }
 }
 
+std::string_view Shortened(std::string_view text, std::size_t size) {
+    if (text.size() <= size) return text;
+    // The characters that begin within `size` bytes; the last of them may reach beyond.
+    std::u32string characters;
+    std::vector<std::size_t> offsets;
+    for (auto rest = text; text.size() - rest.size() <= size;) {
+        offsets.push_back(text.size() - rest.size());
+        characters += Take(rest);
+    }
+    std::vector<bool> starts;
+    FindClusterStarts(characters, starts);
+    auto cut = offsets.size() - 1;
+    while (cut > 0 && !starts[cut]) --cut;
+    return text.substr(0, offsets[cut > 0 ? cut : offsets.size() - 1]);
+}
+
 bool IsDigit(char32_t character) {
     return utf8proc_category(static_cast<utf8proc_int32_t>(character)) == UTF8PROC_CATEGORY_ND;
 }

@@ -37,6 +37,10 @@ std::string FromFileBytes(std::string_view bytes);
 /// stands before. `starts` keeps its room from call to call.
 void FindClusterStarts(std::u32string_view characters, std::vector<bool>& starts);
 
+/// The longest start of the text of at most `size` bytes that ends where a character as the
+/// reader sees it begins, or else, when the first is longer than that, where a code point begins.
+std::string_view Shortened(std::string_view text, std::size_t size);
+
 /// A decimal digit of any script.
 bool IsDigit(char32_t character);
 
