@@ -30,7 +30,7 @@ TEST(Utf8, AnyUnitsSurviveAndBrokenBytesAreReplaced) {
     }
 }
 
-TEST(Utf8, AShortenedTextEndsBeforeACharacterAsTheReaderSeesIt) {
+TEST(Utf8, CharactersAsTheReaderSeesThemAreTakenAndKeptWhole) {
     // The text, the room, and the length of what is kept.
     const std::tuple<std::string_view, std::size_t, std::size_t> cases[] = {
         {"abc", 3, 3},
@@ -48,6 +48,12 @@ TEST(Utf8, AShortenedTextEndsBeforeACharacterAsTheReaderSeesIt) {
     for (const auto& [text, size, kept] : cases) {
         EXPECT_EQ(Utf8::Shortened(text, size), text.substr(0, kept)) << text << " in " << size;
     }
+
+    std::vector<std::string_view> taken;
+    for (auto rest = "🇨🇳🇺🇸e\u0301\xFF👨\u200D👩x"sv; !rest.empty();) {
+        taken.push_back(Utf8::TakeCluster(rest));
+    }
+    EXPECT_THAT(taken, testing::ElementsAre("🇨🇳", "🇺🇸", "e\u0301", "\xFF", "👨\u200D👩", "x"));
 }
 
 TEST(Parse, ReadsWholeTextsOnly) {

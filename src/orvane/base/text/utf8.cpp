@@ -122,6 +122,23 @@ std::string FromFileBytes(std::string_view bytes) {
     return Repaired(FromUnits(units));
 }
 
+std::string_view TakeCluster(std::string_view& text) {
+    const auto whole = text;
+    // As in FindClusterStarts, from the first character on.
+    utf8proc_int32_t state = 0;
+    for (auto previous = Take(text); !text.empty();) {
+        auto rest = text;
+        const auto next = Take(rest);
+        if (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(previous),
+                                             static_cast<utf8proc_int32_t>(next), &state)) {
+            break;
+        }
+        previous = next;
+        text = rest;
+    }
+    return whole.substr(0, whole.size() - text.size());
+}
+
 void FindClusterStarts(std::u32string_view characters, std::vector<bool>& starts) {
     starts.assign(characters.size(), true);
     // The state carries what joined emoji and pairs of flags need to know of the characters before.

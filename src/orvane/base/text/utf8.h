@@ -32,6 +32,9 @@ std::string Repaired(std::string_view bytes);
 /// removed.
 std::string FromFileBytes(std::string_view bytes);
 
+/// Removes the first character as the reader sees it from a text that is not empty, and gives it.
+std::string_view TakeCluster(std::string_view& text);
+
 /// Gives, for each character, whether a new one as the reader sees it begins there: an accent, a
 /// variation selector, the rest of a joined emoji or the second half of a flag belongs to what
 /// stands before. `starts` keeps its room from call to call.
