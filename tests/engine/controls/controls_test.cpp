@@ -269,6 +269,26 @@ TEST(InputField, KeepsACharacterOfSeveralWholeOrLeavesItOutAtItsLimit) {
     EXPECT_EQ(field.text(), "a🇨🇳");
 }
 
+TEST(InputField, ShowsWhatFitsAgainOnceItsWidthChanges) {
+    Show(R"({"name": "Name", "components": {"Image": {}, "InputField": {"label": "./Label"}},
+             "children": [{"name": "Label", "rect": {"sizeDelta": [120, 40]},
+                           "components": {"Text": {"fontSize": 30}}}]})");
+    auto& field = At<InputField>("Name");
+    auto& label = *field.label;
+    const std::string text = "a name that is far too long for the field";
+    field.SetText(text);
+    StepFrames();
+    ASSERT_NE(label.text(), text);
+    // As when the screen turns, or a layout gives the field more room.
+    label.rectTransform().SetSizeDelta({1000, 40});
+    StepFrames();
+    EXPECT_EQ(label.text(), text);
+    label.rectTransform().SetSizeDelta({120, 40});
+    StepFrames();
+    EXPECT_NE(label.text(), text);
+    EXPECT_LE(label.layout().size().x, 120);
+}
+
 TEST(LayoutGroup, NestedGroupsSettleInOneFrameAndFollowTheirChildren) {
     Show(
         R"({"name": "Column", "components": {"VerticalLayoutGroup": {"spacing": 10, "padding": {"top": 5}, "fitsHeight": true}},

@@ -73,6 +73,8 @@ void InputField::OnDisabled() {
 }
 
 void InputField::OnFrame() {
+    // What fits changes with the width, as when the screen turns.
+    if (label && label->rectTransform().size().x != shownWidth_) Show();
     if (!AcceptsInput()) SetFocused(false);
     for (const auto key : Input::typedKeys()) {
         if (isFocused_) Edit(key);
@@ -148,6 +150,7 @@ void InputField::Show() {
     // Measured whole, and then cut to the part around the caret that fits.
     label->SetText(text_);
     auto& box = label->sceneObject().rectTransform();
+    shownWidth_ = box.size().x;
     const auto boundaries = Boundaries(text_);
     const auto fits = [&](std::size_t first, std::size_t end) {
         return PenAt(end) - PenAt(first) <= box.size().x;

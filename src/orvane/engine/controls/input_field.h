@@ -48,6 +48,8 @@ private:
     /// Both count characters.
     std::size_t caret_ = 0;
     std::size_t firstShown_ = 0;
+    /// Of the label, when what it shows was chosen.
+    float shownWidth_ = -1;
     bool isFocused_ = false;
     double lastEditTime_ = 0;
     Handle<SceneObject> caretObject_;
