@@ -30,6 +30,32 @@ TEST(Utf8, AnyUnitsSurviveAndBrokenBytesAreReplaced) {
     }
 }
 
+TEST(Utf8, CharactersAsTheReaderSeesThemAreTakenAndKeptWhole) {
+    // The text, the room, and the length of what is kept.
+    const std::tuple<std::string_view, std::size_t, std::size_t> cases[] = {
+        {"abc", 3, 3},
+        {"abc", 2, 2},
+        {"aé", 2, 1},
+        {"a😀", 4, 1},
+        {"a🇨🇳🇺🇸", 12, 9},
+        {"ae\u0301e\u0301", 5, 4},
+        {"a👨\u200D👩", 10, 1},
+        {"\U0001F44D\U0001F3FD", 6, 4},
+        {"e\u0301\u0301", 4, 3},
+        {"😀", 3, 0},
+        {"ab\xFF\xFE", 3, 3},
+    };
+    for (const auto& [text, size, kept] : cases) {
+        EXPECT_EQ(Utf8::Shortened(text, size), text.substr(0, kept)) << text << " in " << size;
+    }
+
+    std::vector<std::string_view> taken;
+    for (auto rest = "🇨🇳🇺🇸e\u0301\xFF👨\u200D👩x"sv; !rest.empty();) {
+        taken.push_back(Utf8::TakeCluster(rest));
+    }
+    EXPECT_THAT(taken, testing::ElementsAre("🇨🇳", "🇺🇸", "e\u0301", "\xFF", "👨\u200D👩", "x"));
+}
+
 TEST(Parse, ReadsWholeTextsOnly) {
     EXPECT_EQ(ParseNumber<int>(" +42\n"), 42);
     EXPECT_EQ(ParseNumber<int>("-2147483648"), INT32_MIN);

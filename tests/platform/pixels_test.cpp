@@ -94,6 +94,18 @@ TEST_F(Pixels, TextsShowAllSixLanguages) {
     EXPECT_THAT(screen.Capture("text").pixels(), testing::Contains(IsColor("#F00")));
 }
 
+TEST_F(Pixels, ATextOfNoSizeDrawsNothing) {
+    auto& label = *Show(R"({"name": "Label", "rect": {"sizeDelta": [200, 200]},
+                            "components": {"Text": {"fontSize": 0}}})")
+                       .GetComponentInChildren<Text>();
+    const auto blank = screen.Capture();
+    label.SetText("Hello 汉字 <b>bold</b>");
+    Testing::StepFrames();
+    EXPECT_TRUE(std::ranges::equal(screen.Capture("no_size").pixels(), blank.pixels()));
+    ASSERT_EQ(label.quads().size(), 4u * 20);
+    EXPECT_EQ(label.quads()[0].position, label.quads()[2].position);
+}
+
 TEST_F(Pixels, ACameraDrawsMeshesUnderItsCanvasAndIntoTextures) {
     assets.files["wedge.mesh"] =
         R"({"positions": [[-4, -4, 0], [4, -4, 0], [0, 4, 0]], "triangles": [0, 1, 2]})";

@@ -1,4 +1,5 @@
 // Runs under ThreadSanitizer.
+#include <array>
 #include <condition_variable>
 
 #include <gmock/gmock.h>
@@ -39,6 +40,15 @@ TEST(ThreadManager, APooledThreadIsStoppedByRequestAndJoined) {
     manager->DisposeThread("Poller");
     EXPECT_TRUE(hasEnded);
     EXPECT_FALSE(manager->Allocate("Poller", [] {})->isStarted());
+}
+
+TEST(ThreadManager, TheSystemNamesAThreadByWholeCharacters) {
+    std::array<char, 16> seen{};
+    const auto thread = ThreadManager::Instance()->Allocate(
+        "a读取线程的名字", [&] { pthread_getname_np(pthread_self(), seen.data(), seen.size()); });
+    thread->Start();
+    thread->Stop();
+    EXPECT_STREQ(seen.data(), "a读取线程");
 }
 
 void AwaitStop(const std::stop_token& stop) {

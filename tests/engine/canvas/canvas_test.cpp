@@ -138,6 +138,23 @@ TEST_F(Canvases, LinesBreakBetweenWordsAndChineseOrJapaneseCharacters) {
     EXPECT_EQ(label.layout().lines().size(), 1u);
 }
 
+TEST_F(Canvases, ABoxNarrowerThanOneCharacterStillHoldsEachWhole) {
+    auto& label = Add<Text>(canvas);
+    label.SetFontSize(20);
+    // Two characters as the reader sees them, the second beginning at that code point.
+    const std::pair<const char*, std::size_t> texts[] = {
+        {"🇨🇳🇨🇳", 2},           {"👨\u200D👩\u200D👧a", 5}, {"👍🏽👍🏽", 2},
+        {"e\u0301e\u0301", 2}, {"1\uFE0F\u20E3a", 3},      {"किकि", 2}};
+    for (const float width : {1.0f, 0.0f}) {
+        label.rectTransform().SetSize({width, 100});
+        for (const auto& [text, second] : texts) {
+            label.SetText(text);
+            ASSERT_EQ(label.layout().lines().size(), 2u) << text << " in " << width;
+            EXPECT_EQ(label.layout().lines()[1].first, second) << text << " in " << width;
+        }
+    }
+}
+
 TEST_F(Canvases, LabelsFollowTheAtlasWhenItStartsAgain) {
     auto& label = Add<Text>(canvas);
     label.SetText("a");

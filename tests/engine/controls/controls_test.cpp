@@ -240,6 +240,55 @@ TEST(InputField, DeletesAndStepsOverWhatReadsAsOneCharacter) {
     }
 }
 
+TEST(InputField, KeepsACharacterOfSeveralWholeOrLeavesItOutAtItsLimit) {
+    Show(
+        R"({"name": "Name", "components": {"Image": {}, "InputField": {"label": "./Label", "characterLimit": 4}},
+             "children": [{"name": "Label", "components": {"Text": {"fontSize": 30}}}]})");
+    auto& field = At<InputField>("Name");
+    Tap("Name");
+    // What typing gives after "ab", with room left for two code points.
+    const std::pair<const char*, const char*> cases[] = {
+        {"🇨🇳", "ab🇨🇳"},     {"🇨🇳🇺🇸", "ab🇨🇳"},        {"👨\u200D👩\u200D👧", "ab"},
+        {"👍🏽", "ab👍🏽"}, {"xe\u0301", "abx"},     {"1\uFE0F\u20E3", "ab"},
+        {"कि", "abकि"},     {"c\u0301\u0301", "ab"}, {"cde", "abcd"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        field.SetText("ab");
+        Inject::KeyDown(Key::End);
+        Inject::Text(typed);
+        StepFrames();
+        EXPECT_EQ(field.text(), kept) << typed;
+    }
+    // Also in the middle, and from code.
+    field.SetText("ab");
+    Inject::KeyDown(Key::Home);
+    Inject::Text("x👍🏽");
+    StepFrames();
+    EXPECT_EQ(field.text(), "xab");
+    field.SetText("a🇨🇳🇨🇳");
+    EXPECT_EQ(field.text(), "a🇨🇳");
+}
+
+TEST(InputField, ShowsWhatFitsAgainOnceItsWidthChanges) {
+    Show(R"({"name": "Name", "components": {"Image": {}, "InputField": {"label": "./Label"}},
+             "children": [{"name": "Label", "rect": {"sizeDelta": [120, 40]},
+                           "components": {"Text": {"fontSize": 30}}}]})");
+    auto& field = At<InputField>("Name");
+    auto& label = *field.label;
+    const std::string text = "a name that is far too long for the field";
+    field.SetText(text);
+    StepFrames();
+    ASSERT_NE(label.text(), text);
+    // As when the screen turns, or a layout gives the field more room.
+    label.rectTransform().SetSizeDelta({1000, 40});
+    StepFrames();
+    EXPECT_EQ(label.text(), text);
+    label.rectTransform().SetSizeDelta({120, 40});
+    StepFrames();
+    EXPECT_NE(label.text(), text);
+    EXPECT_LE(label.layout().size().x, 120);
+}
+
 TEST(LayoutGroup, NestedGroupsSettleInOneFrameAndFollowTheirChildren) {
     Show(
         R"({"name": "Column", "components": {"VerticalLayoutGroup": {"spacing": 10, "padding": {"top": 5}, "fitsHeight": true}},

@@ -55,7 +55,7 @@ T& The(std::string_view path) {
 struct Guide : testing::Test {
     Guide() {
         content.AddFramework().Add("localizationConfig.json", R"({
-            "hello": {"zh": "Hello"}, "typed": {"zh": "灯😀<b>a</b><z"}})");
+            "hello": {"zh": "Hello"}, "typed": {"zh": "灯😀🇨🇳e\u0301<b>a</b><z"}})");
         content.Add("Page.prefab", R"({"name": "Page", "rect": {},
           "components": {"DynamicLoadObject": {}}, "children": [
             {"name": "Plain", "rect": {"anchoredPosition": [-300, 500]},
@@ -242,8 +242,9 @@ TEST_F(Guide, TypesWholeCharactersAndTagsAndKeepsTheBlurForTheNextPopUp) {
         const auto& text = The<Text>("Note/Body").text();
         if (shown.empty() || shown.back() != text) shown.push_back(text);
     }
-    EXPECT_THAT(shown, ElementsAre("", "灯", "灯😀", "灯😀<b>", "灯😀<b>a", "灯😀<b>a</b>",
-                                   "灯😀<b>a</b><", "灯😀<b>a</b><z"));
+    const std::string typed = "灯😀🇨🇳e\u0301";
+    EXPECT_THAT(shown, ElementsAre("", "灯", "灯😀", "灯😀🇨🇳", typed, typed + "<b>", typed + "<b>a",
+                                   typed + "<b>a</b>", typed + "<b>a</b><", typed + "<b>a</b><z"));
 
     Tap("Note/Ok");
     StepFrames(2);

@@ -151,6 +151,40 @@ TEST_F(Blur, ALevelWithoutBlurOnlyDims) {
     EXPECT_THAT(screen.Capture().at(100, 100), IsColor("#666666"));
 }
 
+TEST_F(Blur, AQualityChangeUnderABlurredPopUpShowsWhatOneOpenedOnTheNewLevelWould) {
+    auto& rendering = *RenderManager::Instance();
+    auto& half = *SceneObject::Find("Half")->GetComponent<Image>();
+    constexpr RenderQuality levels[] = {RenderQuality::HighFidelity, RenderQuality::Balanced,
+                                        RenderQuality::Performant};
+    for (const auto from : levels) {
+        for (const auto to : levels) {
+            if (from == to) continue;
+            SCOPED_TRACE(Format("from {0} to {1}", from, to));
+            half.SetColor(Color::white());
+            rendering.SetRenderQuality(from);
+            auto pop = PopBlurred();
+            StepFrames();
+            rendering.SetRenderQuality(to);
+            // What stands behind the pop-up changes after the change, and the backdrop follows.
+            half.SetColor({0, 1, 0, 1});
+            StepFrames();
+            const auto changed = screen.Capture(Format("blur_{0}_to_{1}", from, to));
+            pop->Close();
+            for (const auto level : {from, to}) {
+                rendering.SetRenderQuality(level);
+                EXPECT_EQ(EdgeWidth(), 0) << Format("{0}", level);
+                EXPECT_FALSE(Rendering::pipeline()->needsColorTexture()) << Format("{0}", level);
+            }
+
+            rendering.SetRenderQuality(to);
+            pop = PopBlurred();
+            StepFrames();
+            EXPECT_TRUE(std::ranges::equal(screen.Capture().pixels(), changed.pixels()));
+            pop->Close();
+        }
+    }
+}
+
 TEST_F(Blur, TheRenderScaleCoarsensWhatCamerasDraw) {
     UIManager::Instance()->SetCanvasRenderMode(CanvasMode::Camera);
     EXPECT_EQ(EdgeWidth(), 0);

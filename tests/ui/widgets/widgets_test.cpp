@@ -227,7 +227,8 @@ struct RichText : testing::Test {
             <rect width="8" height="8" fill="#FFCC00"/></svg>)";
         LinkImageText::funLoadSprite() = [this](const std::string& name) {
             ++loads;
-            return assets.Load<Sprite>(name + ".svg");
+            return assets.files.contains(name + ".svg") ? assets.Load<Sprite>(name + ".svg")
+                                                        : nullptr;
         };
         Show(R"({"rect": {"sizeDelta": [540, 960]}, "components": {"Image": {"color": "#999999"}}},
             {"name": "Text", "rect": {"sizeDelta": [300, 200], "pivot": [0.2, 0.9]}, "components":
@@ -290,6 +291,27 @@ TEST_F(RichText, PicturesFollowATextChangedWhileItWasHidden) {
     EXPECT_FALSE(second.GetComponent<Image>()->enabled());
     EXPECT_THAT(shot.at(formerly.x, formerly.y), testing::Not(IsColor("#FFCC00")));
     EXPECT_EQ(loads, 2);
+}
+
+TEST_F(RichText, APictureThatIsNotThereIsNamedOnceAndLeavesItsRoomEmpty) {
+    LogCapture log;
+    const std::string nowhere = "<quad name=nowhere size=40 width=1 />";
+    text->SetText("a" + nowhere + "b");
+    StepFrames();
+    const auto& room = *At("Text").child(0).asRect();
+    const auto characters = text->layout().characters();
+    EXPECT_NEAR(characters[1 + nowhere.size()].pen.x - characters[1].pen.x, 40, 0.01);
+    const glm::ivec2 pixel = MiddleOf(room.sceneObject());
+    EXPECT_THAT(screen.Capture("rich_text_nowhere").at(pixel.x, pixel.y), IsColor("#999999"));
+
+    // Named once however often it is asked for, while a picture that is there still shows.
+    text->SetText(nowhere + "<quad name=star size=20 width=1 />" + nowhere);
+    StepFrames();
+    const auto shot = screen.Capture();
+    EXPECT_FALSE(room.GetComponent<Image>()->enabled());
+    const glm::ivec2 star = MiddleOf(At("Text").child(1).sceneObject());
+    EXPECT_THAT(shot.at(star.x, star.y), IsColor("#FFCC00"));
+    EXPECT_THAT(log.lines(), testing::Contains(HasSubstr("nowhere")).Times(1));
 }
 
 TEST_F(RichText, EveryClickOpensTheAddressAndOneOnALinkNamesIt) {

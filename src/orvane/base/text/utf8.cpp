@@ -122,6 +122,23 @@ std::string FromFileBytes(std::string_view bytes) {
     return Repaired(FromUnits(units));
 }
 
+std::string_view TakeCluster(std::string_view& text) {
+    const auto whole = text;
+    // As in FindClusterStarts, from the first character on.
+    utf8proc_int32_t state = 0;
+    for (auto previous = Take(text); !text.empty();) {
+        auto rest = text;
+        const auto next = Take(rest);
+        if (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(previous),
+                                             static_cast<utf8proc_int32_t>(next), &state)) {
+            break;
+        }
+        previous = next;
+        text = rest;
+    }
+    return whole.substr(0, whole.size() - text.size());
+}
+
 void FindClusterStarts(std::u32string_view characters, std::vector<bool>& starts) {
     starts.assign(characters.size(), true);
     // The state carries what joined emoji and pairs of flags need to know of the characters before.
@@ -131,6 +148,22 @@ void FindClusterStarts(std::u32string_view characters, std::vector<bool>& starts
             utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(characters[at - 1]),
                                              static_cast<utf8proc_int32_t>(characters[at]), &state);
     }
+}
+
+std::string_view Shortened(std::string_view text, std::size_t size) {
+    if (text.size() <= size) return text;
+    // The characters that begin within `size` bytes; the last of them may reach beyond.
+    std::u32string characters;
+    std::vector<std::size_t> offsets;
+    for (auto rest = text; text.size() - rest.size() <= size;) {
+        offsets.push_back(text.size() - rest.size());
+        characters += Take(rest);
+    }
+    std::vector<bool> starts;
+    FindClusterStarts(characters, starts);
+    auto cut = offsets.size() - 1;
+    while (cut > 0 && !starts[cut]) --cut;
+    return text.substr(0, offsets[cut > 0 ? cut : offsets.size() - 1]);
 }
 
 bool IsDigit(char32_t character) {

@@ -32,10 +32,17 @@ std::string Repaired(std::string_view bytes);
 /// removed.
 std::string FromFileBytes(std::string_view bytes);
 
+/// Removes the first character as the reader sees it from a text that is not empty, and gives it.
+std::string_view TakeCluster(std::string_view& text);
+
 /// Gives, for each character, whether a new one as the reader sees it begins there: an accent, a
 /// variation selector, the rest of a joined emoji or the second half of a flag belongs to what
 /// stands before. `starts` keeps its room from call to call.
 void FindClusterStarts(std::u32string_view characters, std::vector<bool>& starts);
+
+/// The longest start of the text of at most `size` bytes that ends where a character as the
+/// reader sees it begins, or else, when the first is longer than that, where a code point begins.
+std::string_view Shortened(std::string_view text, std::size_t size);
 
 /// A decimal digit of any script.
 bool IsDigit(char32_t character);

@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 
+#include "orvane/base/text/utf8.h"
 #include "orvane/engine/host/log.h"
 
 namespace Orvane::TreadKit {
@@ -23,7 +24,8 @@ void Thread::Start() {
         thread_ = std::thread([name = name_, run = std::move(work_.run), stop = stop_.get_token(),
                                hasEnded = hasEnded_]() mutable {
             constexpr std::size_t longestSystemName = 15;
-            pthread_setname_np(pthread_self(), name.substr(0, longestSystemName).c_str());
+            pthread_setname_np(pthread_self(),
+                               std::string(Utf8::Shortened(name, longestSystemName)).c_str());
             Log::Guarded("The thread " + name, [&] { run(stop); });
             // What the action holds goes first, so that whoever hears of the end may free it.
             run = {};

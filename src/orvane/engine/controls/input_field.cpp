@@ -73,6 +73,8 @@ void InputField::OnDisabled() {
 }
 
 void InputField::OnFrame() {
+    // What fits changes with the width, as when the screen turns.
+    if (label && label->rectTransform().size().x != shownWidth_) Show();
     if (!AcceptsInput()) SetFocused(false);
     for (const auto key : Input::typedKeys()) {
         if (isFocused_) Edit(key);
@@ -116,9 +118,16 @@ void InputField::Replace(std::size_t first, std::size_t count, std::u32string in
     first = std::min(first, characters.size());
     characters.erase(first, count);
     std::erase_if(inserted, [](char32_t character) { return character < U' '; });
-    if (characterLimit > 0) {
-        inserted = inserted.substr(
-            0, std::max<std::ptrdiff_t>(0, characterLimit - std::ssize(characters)));
+    if (auto room = characterLimit - std::ssize(characters);
+        characterLimit > 0 && room < std::ssize(inserted)) {
+        // What the reader sees as one character goes in whole or not at all.
+        auto joined = characters;
+        joined.insert(first, inserted);
+        std::vector<bool> starts;
+        Utf8::FindClusterStarts(joined, starts);
+        room = std::max<std::ptrdiff_t>(room, 0);
+        while (room > 0 && !starts[first + room]) --room;
+        inserted.resize(room);
     }
     caret_ = first + inserted.size();
 
@@ -141,6 +150,7 @@ void InputField::Show() {
     // Measured whole, and then cut to the part around the caret that fits.
     label->SetText(text_);
     auto& box = label->sceneObject().rectTransform();
+    shownWidth_ = box.size().x;
     const auto boundaries = Boundaries(text_);
     const auto fits = [&](std::size_t first, std::size_t end) {
         return PenAt(end) - PenAt(first) <= box.size().x;

@@ -20,7 +20,7 @@ public:
     Handle<Text> label;
     /// Active while the text is empty.
     Handle<SceneObject> placeholder;
-    /// In characters; 0 for none.
+    /// In code points; 0 for none. What reads as one character is kept whole or left out.
     int characterLimit = 0;
 
     const std::string& text() const { return text_; }
@@ -48,6 +48,8 @@ private:
     /// Both count characters.
     std::size_t caret_ = 0;
     std::size_t firstShown_ = 0;
+    /// Of the label, when what it shows was chosen.
+    float shownWidth_ = -1;
     bool isFocused_ = false;
     double lastEditTime_ = 0;
     Handle<SceneObject> caretObject_;

@@ -1,5 +1,6 @@
 #include "orvane/engine/debug/log_console.h"
 
+#include "orvane/base/text/utf8.h"
 #include "orvane/engine/assets/app_resources.h"
 #include "orvane/engine/canvas/text.h"
 #include "orvane/engine/debug/immediate.h"
@@ -42,6 +43,16 @@ void LogConsole::OnCreated() {
     sink_.emplace([this](LogLevel level, std::string_view text) { Hear(level, text); });
 }
 
+int LogConsole::maxLines() const {
+    std::scoped_lock lock(mutex_);
+    return maxLines_;
+}
+
+void LogConsole::SetMaxLines(int maxLines) {
+    std::scoped_lock lock(mutex_);
+    maxLines_ = std::max(maxLines, 0);
+}
+
 void LogConsole::OnFrame() {
     auto& view = sheet_->sceneObject();
     // In the bottom left corner, where screens keep the fewest controls.
@@ -51,15 +62,18 @@ void LogConsole::OnFrame() {
 }
 
 void LogConsole::Hear(LogLevel level, std::string_view text) {
+    // Cut where a character begins, so that what is shown stays text.
+    Line line{level, std::string(Utf8::Shortened(text, longestLine))};
     std::scoped_lock lock(mutex_);
-    newLines_.push_back({level, std::string(text.substr(0, longestLine))});
-    if (std::ssize(newLines_) > maxLines) newLines_.pop_front();
+    newLines_.push_back(std::move(line));
+    while (std::ssize(newLines_) > maxLines_) newLines_.pop_front();
 }
 
 void LogConsole::ShowNewLines() {
     std::unique_lock lock(mutex_);
     if (newLines_.empty()) return;
     const auto lines = std::exchange(newLines_, {});
+    const auto kept = maxLines_;
     lock.unlock();
 
     auto& content = *sheet_->content;
@@ -73,7 +87,7 @@ void LogConsole::ShowNewLines() {
         label.SetText(line.text);
         row.rectTransform().SetSizeDelta({content.size().x, label.preferredHeight()});
     }
-    while (content.childCount() > maxLines) DestroyImmediately(content.child(0).sceneObject());
+    while (content.childCount() > kept) DestroyImmediately(content.child(0).sceneObject());
 }
 
 }  // namespace Orvane

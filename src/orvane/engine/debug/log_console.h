@@ -13,7 +13,10 @@ namespace Orvane {
 /// Shows the last lines of the engine's log inside the game, behind a "Log" button.
 class LogConsole : public Component {
 public:
-    int maxLines = 200;
+    /// The lines kept, at least 0. Writers read it on their threads, so it is taken under the
+    /// console's lock.
+    int maxLines() const;
+    void SetMaxLines(int maxLines);
 
 protected:
     void OnCreated() override;
@@ -29,12 +32,13 @@ private:
     void ShowNewLines();
 
     Handle<ScrollRect> sheet_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     /// Written on any thread, and not yet shown.
     std::deque<Line> newLines_;
+    int maxLines_ = 200;
     std::optional<Log::Sink> sink_;
 
-    ORVANE_DESCRIBE(LogConsole, (Component), (maxLines));
+    ORVANE_DESCRIBE(LogConsole, (Component), (), (maxLines, SetMaxLines));
 };
 
 }  // namespace Orvane

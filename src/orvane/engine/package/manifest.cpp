@@ -5,6 +5,7 @@
 #include "orvane/base/crypto/encoding.h"
 #include "orvane/base/crypto/public_key.h"
 #include "orvane/base/json/json.h"
+#include "orvane/base/text/utf8.h"
 
 namespace Orvane {
 namespace {
@@ -21,8 +22,8 @@ bool IsHex(std::string_view text, std::size_t byteCount) {
 std::string PlainName(std::string_view name) {
     if (name.empty() || name.size() > maxNameLength || name.starts_with('.') ||
         name.find_first_not_of(nameCharacters) != name.npos) {
-        throw FormatError(
-            Format("\"{0}\" cannot name a package or a version", name.substr(0, maxNameLength)));
+        throw FormatError(Format("\"{0}\" cannot name a package or a version",
+                                 Utf8::Shortened(name, maxNameLength)));
     }
     return std::string(name);
 }

@@ -91,12 +91,13 @@ void TextLayout::BreakLines(const Font& font, float width) {
         const float advance = characters_[i].advance;
         if (previous && advance > 0 && x + advance > width + tolerance && !IsBreakingSpace(code)) {
             // A word longer than the line is cut where the line is full, before the character
-            // that this one belongs to.
+            // that this one belongs to. One that is wider than the line by itself stays whole.
             auto cut = i;
             while (cut > first && !clusterStarts_[cut]) --cut;
-            i = lastBreak > first ? lastBreak : cut > first ? cut : i;
-            endLine(i);
-            continue;
+            if (const auto end = lastBreak > first ? lastBreak : cut; end > first) {
+                endLine(i = end);
+                continue;
+            }
         }
         x += advance;
         previous = code;
@@ -163,8 +164,9 @@ void TextLayout::AddQuads(Quads& quads, Color color, float pixelsPerUnit, GlyphA
         const float steps = IsWide(styled.code) ? 1 : 4;
         const float x = std::rint(pen.x * scale * steps) / steps;
         const Vector2 pixel(std::floor(x), std::rint(pen.y * scale));
+        // A text of no size has no ink, though the atlas draws its glyphs a pixel large.
         const auto entry =
-            glyph.font && scale > 0
+            glyph.font && scale > 0 && style_.fontSize > 0
                 ? atlas.Get(glyph, {style_.fontSize * scale, x - pixel.x, styled.isBold})
                 : GlyphAtlas::Entry();
         const auto area = entry.area.width > 0

@@ -82,9 +82,7 @@ bool BlurUIManager::CloseBlurEffectOnCloseGuidePanel() {
 
 void BlurUIManager::SetBlur(bool isOn) {
     canvas()->SetEnabled(isOn);
-    const auto rendering = RenderKit::RenderManager::Instance();
-    rendering->SetRenderBlur(isOn);
-    ShaderValues::global().SetInt("_hasBlur", rendering->IsSupportBlur());
+    RenderKit::RenderManager::Instance()->SetRenderBlur(isOn);
 }
 
 }  // namespace Orvane::UIKit

@@ -78,7 +78,7 @@ void TypewriterEffect::ShowText() {
     if (tagEnd != rest.npos && rest[tagEnd] == '>') {
         rest.remove_prefix(tagEnd + 1);
     } else {
-        Utf8::Take(rest);
+        Utf8::TakeCluster(rest);
     }
     currentPos_ = words_.size() - rest.size();
     myText_->SetText(words_.substr(0, currentPos_));

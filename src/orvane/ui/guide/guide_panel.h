@@ -56,7 +56,7 @@ public:
     void Init(const PopWinGuide& popGuide);
     /// One tick every `time` seconds of game time, and at most one in a frame.
     void StartEffect(float time);
-    /// One tick: a character, or a whole tag.
+    /// One tick: a character as the reader sees it, such as a flag, or a whole tag.
     void ShowText();
 
 protected:

@@ -8,6 +8,9 @@ namespace Orvane::RenderKit {
 ORVANE_REGISTER(RenderManager);
 
 void RenderManager::SetRenderQuality(RenderQuality renderQuality) {
+    // The blur moves to the new level: the old one stops blurring and drawing through a texture.
+    const bool blurs = std::exchange(isBlurOn_, false);
+    if (blurs) ApplyBlur(false);
     auto current = std::tie(renderData, renderPipelineAsset, blurIndex);
     switch (renderQuality) {
         case RenderQuality::HighFidelity:
@@ -23,13 +26,21 @@ void RenderManager::SetRenderQuality(RenderQuality renderQuality) {
             break;
     }
     Rendering::SetPipeline(renderPipelineAsset);
+    if (blurs) SetRenderBlur(true);
 }
 
 void RenderManager::SetRenderBlur(bool value) {
     if (!EnsureLevel()) return;
+    isBlurOn_ = value;
+    ApplyBlur(value);
+}
+
+void RenderManager::ApplyBlur(bool value) {
     renderData->intermediateTextureMode =
         value ? IntermediateTextureMode::Always : IntermediateTextureMode::Auto;
     if (IsSupportBlur()) renderData->features.at(blurIndex)->isActive = value;
+    // The backdrop shows the blurred picture, or dims on a level without blur.
+    ShaderValues::global().SetInt("_hasBlur", IsSupportBlur());
 }
 
 void RenderManager::SetCumtomReslution(int value) {

@@ -16,6 +16,7 @@ public:
     /// A value that is no level applies the current one again.
     void SetRenderQuality(RenderQuality renderQuality);
     bool IsSupportBlur() const { return blurIndex >= 0; }
+    /// Stays with the levels selected later, until it is switched off.
     void SetRenderBlur(bool value);
     /// 1080 is the screen's own resolution.
     void SetCumtomReslution(int value);
@@ -27,6 +28,8 @@ public:
 private:
     /// False when the manager has no levels.
     bool EnsureLevel();
+    /// On the current level, which has its renderer data.
+    void ApplyBlur(bool value);
 
     // Under their names in the template. A blur index is the blur's place among the renderer's
     // features, and negative for a level without blur.
@@ -39,6 +42,8 @@ private:
     std::shared_ptr<PipelineAsset> renderPipelineAsset;
     int blurIndex = 0;
     Handle<MainStackCamera> mainCamera_;
+    /// While a blurred window is open, whichever level is current.
+    bool isBlurOn_ = false;
 
     ORVANE_DESCRIBE(RenderManager, (Component),
                     (renderDataHighFidelity, renderPipelineAssetHighFidelity, blurIndexHighFidelity,

@@ -1,11 +1,13 @@
 #include "orvane/ui/widgets/link_image_text.h"
 
 #include <algorithm>
+#include <set>
 
 #include <re2/re2.h>
 
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/base/text/parse.h"
+#include "orvane/core/logging/log_util.h"
 #include "orvane/engine/assets/app_resources.h"
 #include "orvane/engine/canvas/raycast.h"
 #include "orvane/engine/host/application.h"
@@ -20,11 +22,19 @@ struct Shared {
     const RE2 picture{R"((?s)(<quad name=(.+?) size=(\d*\.?\d+%?) width=\d*\.?\d+%? />))"};
     const RE2 link{R"((?s)(<a href=([^>\n\s]+)>(.*?)</a>))"};
     SpriteLoader loader;
+    /// The pictures that were not there, each named in the log once.
+    std::set<std::string, std::less<>> missing;
 };
 
-std::shared_ptr<Sprite> LoadSprite(const std::string& name) {
-    if (const auto& loader = LinkImageText::funLoadSprite()) return loader(name);
-    return AppResources::Find<Sprite>(Format("GameRes/Icon/ImageText/{0}", name));
+std::shared_ptr<Sprite> LoadSprite(const std::string& name, const LinkImageText& text) {
+    auto sprite = LinkImageText::funLoadSprite()
+                      ? LinkImageText::funLoadSprite()(name)
+                      : AppResources::Find<Sprite>(Format("GameRes/Icon/ImageText/{0}", name));
+    if (!sprite && Immortal<Shared>().missing.insert(name).second) {
+        Core::LogUtil::LogWarningFormat("LinkImageText", "{0}: there is no picture \"{1}\"",
+                                        text.name(), name);
+    }
+    return sprite;
 }
 
 float ReadSize(std::string_view size, float fontSize) {
@@ -97,11 +107,14 @@ void LinkImageText::UpdatePictures() {
     while (RE2::FindAndConsume(&rest, Immortal<Shared>().picture, &tag, &name, &size)) {
         auto& image = NextImage();
         imagesVertexIndex_.push_back(VerticesOf({outputText_.data(), tag.data()}) + 3);
-        if (!image.sprite() || image.sprite()->name() != name) image.SetSprite(LoadSprite(name));
+        if (!image.sprite() || image.sprite()->name() != name) {
+            image.SetSprite(LoadSprite(name, *this));
+        }
         image.rectTransform().SetSize(Vector2(ReadSize(size, fontSize())));
     }
+    // One whose picture is not there keeps its room empty.
     for (std::size_t i = 0; i < imagesPool_.size(); ++i) {
-        imagesPool_[i]->SetEnabled(i < imagesVertexIndex_.size());
+        imagesPool_[i]->SetEnabled(i < imagesVertexIndex_.size() && imagesPool_[i]->sprite());
     }
 }
 
