@@ -16,12 +16,17 @@
 
 #include "support/frames.h"
 #include "support/http_server.h"
+#include "support/log_capture.h"
 #include "support/test_content.h"
 
 namespace Orvane::AssetsKit {
 namespace {
 
 using namespace Testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 struct Updating : testing::Test {
     Updating() {
@@ -220,6 +225,25 @@ TEST_F(Updating, TheVersionCheckCountsWhatItCannotReadAsNotFetched) {
         EXPECT_EQ(versions.localVersion, "v1.0.0");
         EXPECT_NE(Files::Read(localFile), file);
     }
+}
+
+TEST_F(Updating, TheVersionCheckNamesTheAddressThatItCouldNotFetch) {
+    const auto check = [] {
+        const LogCapture log;
+        const auto process = Version::VersionManager::Instance().Init(Core::AsyncProcess());
+        EXPECT_TRUE(StepUntil([&] { return process.IsDone(); }));
+        return log.warnings();
+    };
+    content.build.latestAppVersion = "v1.1.0";
+    Publish("first");
+    TestContent::RunStartUp();
+    const auto noticeAt = server.url() + "/CDN/PC/Version/UpdateNotice/v1.1.0.json";
+    EXPECT_THAT(check(), ElementsAre(AllOf(StartsWith(noticeAt + " cannot be fetched: "),
+                                           HasSubstr("404"))));
+
+    TamperWith("gameVersion.json", [](HttpReply& reply) { reply.status = 503; });
+    const auto versionAt = server.url() + "/CDN/PC/Version/gameVersion.json";
+    EXPECT_THAT(check(), ElementsAre(StartsWith(versionAt + " cannot be fetched: ")));
 }
 
 TEST(BundleStream, UnscramblesExactlyTheBytesOfAShortRead) {

@@ -112,6 +112,19 @@ TEST(SampleTest, EveryLanguageFitsTheAgreementHomeAndSettingsAtATallAndAWideWind
                     EXPECT_THAT(FaultsOfLabels(root), testing::IsEmpty()) << known.name;
                 }
             };
+            // The launcher's screen and its age card speak the launcher's language, the device's.
+            auto& launcher = SampleRun::Shown("Launcher").transform();
+            const auto showLauncher = [&](bool isShown) {
+                for (const auto* part : {"Screen", "Dialogs/Age"})
+                    launcher.Find(part)->sceneObject().SetActive(isShown);
+            };
+            showLauncher(true);
+            StepFrames(2);
+            EXPECT_EQ(SampleRun::TextOf("Launcher/Screen/Motto"), "让灯火长明");
+            EXPECT_EQ(SampleRun::TextOf("Launcher/Dialogs/Age/Card/Close/Label"), "关闭");
+            EXPECT_THAT(FaultsOfLabels("Launcher/Dialogs/Age/Card"), testing::IsEmpty());
+            showLauncher(false);
+
             expectFit("Agreement/Card");
             SampleRun::Tap("Agreement/Card/Box");
             SampleRun::Tap("Agreement/Card/Yes");
@@ -170,7 +183,8 @@ TEST(SampleTest, TheDailyRewardIsStillClaimedAfterARestart) {
         SampleRun::Tap("Home/Bag");
         EXPECT_TRUE(SampleRun::Shows("Home/Daily/Pointer/Arrow"));
         SampleRun::Tap("Home/Daily");
-        EXPECT_EQ(SampleRun::TextOf("Home/Embers"), "Embers: 50");
+        // A first start speaks the device's language, as the launcher did.
+        EXPECT_EQ(SampleRun::TextOf("Home/Embers"), "火种：50");
         SampleRun::Tap("Home/Bag");
         EXPECT_FALSE(SampleRun::Shows("TopMask/Cover"));
         EXPECT_THAT(run.log.errors(), testing::IsEmpty());
@@ -181,8 +195,8 @@ TEST(SampleTest, TheDailyRewardIsStillClaimedAfterARestart) {
     EXPECT_FALSE(SampleRun::Shows("Welcome"));
     EXPECT_FALSE(SampleRun::Shows("Home/Daily/Dot"));
     SampleRun::Tap("Home/Daily");
-    EXPECT_EQ(SampleRun::TextOf("Notices/Top/Red/Label"), "Come back tomorrow");
-    EXPECT_EQ(SampleRun::TextOf("Home/Embers"), "Embers: 50");
+    EXPECT_EQ(SampleRun::TextOf("Notices/Top/Red/Label"), "请明天再来");
+    EXPECT_EQ(SampleRun::TextOf("Home/Embers"), "火种：50");
 }
 
 TEST(SampleTest, PlaysThroughTheTutorialToTheArenaWhereWallsStopAndTheGuardCatches) {
@@ -210,7 +224,7 @@ TEST(SampleTest, PlaysThroughTheTutorialToTheArenaWhereWallsStopAndTheGuardCatch
     walk(' ', 15);
     EXPECT_GT(hero.position().y, 1.5);
     walk('w', 75);
-    EXPECT_TRUE(StepUntil([] { return SampleRun::TextOf("Arena/Hearts") == "Hearts: 2"; }));
+    EXPECT_TRUE(StepUntil([] { return SampleRun::TextOf("Arena/Hearts") == "生命：2"; }));
     EXPECT_TRUE(StepUntil([&] { return hero.position().z < -5; }));
 
     EXPECT_TRUE(UIKit::UIMgr::TryBackUI());

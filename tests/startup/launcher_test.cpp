@@ -185,6 +185,22 @@ TEST_F(LauncherTest, ThePanelCutsThePercentageAndFallsBackToTheDevicesLanguage) 
     EXPECT_FALSE(launcher->ageObj->isActive());
 }
 
+TEST_F(LauncherTest, TheMottoAndTheAgeCardSpeakTheLaunchersLanguage) {
+    const auto textOf = [](std::string_view path) {
+        return SceneObject::Find(path)->GetComponent<Text>()->text();
+    };
+    Preferences::SetString("Localization", "es");
+    Load();
+    StepFrames();
+    EXPECT_EQ(textOf("Launcher/Screen/Motto"), "Mantén las luces encendidas");
+    Press(*launcher->ageBtn);
+    StepFrames();
+    EXPECT_EQ(textOf("Launcher/Dialogs/Age/Card/Title"), "Para mayores de 7 años");
+    EXPECT_THAT(textOf("Launcher/Dialogs/Age/Card/Notice"), testing::StartsWith("Lantern Vale es"));
+    EXPECT_EQ(textOf("Launcher/Dialogs/Age/Card/Close/Label"), "Cerrar");
+    screen.Capture("launcher-age-es");
+}
+
 TEST_F(LauncherTest, TheTipHoldsTimeUntilARetryFindsTheNetwork) {
     Preferences::SetString("Localization", "ja");
     network = Reachability::None;

@@ -1,5 +1,6 @@
 #include "common/options.h"
 
+#include "orvane/startup/launcher/launcher_language.h"
 #include "orvane/ui/localization/localization_manager.h"
 
 namespace Game::Options {
@@ -8,25 +9,18 @@ using namespace Orvane;
 
 namespace {
 
-/// The launcher reads this one too, and so speaks the same language from the next start on.
+/// The launcher's own key, so that one start speaks one language.
 constexpr auto languageKey = "Localization";
-constexpr auto hasLanguageKey = "Options.HasLanguage";
 
 }  // namespace
 
 LanguageType language() {
-    if (!Preferences::HasKey(hasLanguageKey)) return LanguageType::en;
-    const auto stored = Preferences::GetString(languageKey);
-    for (const auto& known : EnumeratorsOf<LanguageType>()) {
-        if (known.name == stored) return static_cast<LanguageType>(known.value);
-    }
-    return LanguageType::en;
+    return LauncherLanguage();
 }
 
 void UseLanguage(LanguageType language) {
     UIKit::LocalizationManager::Instance().SwitchLanguage(language);
     Preferences::SetString(languageKey, EnumName(language));
-    Preferences::SetInt(hasLanguageKey, 1);
 }
 
 }  // namespace Game::Options

@@ -14,7 +14,7 @@ inline bool IsOn(std::string_view option) {
     return Orvane::Preferences::GetInt(option, 1) != 0;
 }
 
-/// English until the player picks another.
+/// The language that the launcher spoke on this start: the device's until the player picks another.
 Orvane::LanguageType language();
 void UseLanguage(Orvane::LanguageType language);
 

@@ -6,6 +6,7 @@
 #include "orvane/base/crypto/public_key.h"
 #include "orvane/base/io/files.h"
 #include "orvane/base/json/json.h"
+#include "orvane/base/text/utf8.h"
 #include "orvane/content/assets/assets_map.h"
 #include "orvane/content/builder/content_tree.h"
 #include "orvane/content/config/app_config.h"
@@ -29,8 +30,10 @@ constexpr std::string_view moduleEnding = ".dll.bytes";
 /// A larger file gets a bundle to itself: a change nearby does not make players fetch it again.
 constexpr std::uintmax_t maxSharedFileSize = 256 * 1024;
 
+/// A whole protected file, in the form that the app writes too: mark, text and line feed.
 std::string Protect(std::string_view json) {
-    return Core::FileProtectionUtil::Encrypt(Core::EncryptType::SHA256, json);
+    return Format("{0}{1}\n", Utf8::byteOrderMark,
+                  Core::FileProtectionUtil::Encrypt(Core::EncryptType::SHA256, json));
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {

@@ -41,6 +41,7 @@ Task<std::optional<std::string>> FetchEntry(std::string url, std::string name) {
     const auto response = co_await Web::Fetch({.url = url, .timeout = std::chrono::seconds(2)});
     try {
         if (response.isSuccess()) co_return EntryOf(response.body, name);
+        Log::Warning(Format("{0} cannot be fetched: {1}", url, response.error));
     } catch (const Error& error) {
         Log::Warning(Format("{0} cannot be read: {1}", url, error.what()));
     }
