@@ -48,10 +48,10 @@ void Set(const std::string& key, const Value& value) {
     const auto* text = value.TryAs<std::string>();
     const auto* real = value.TryAs<double>();
     if (!Utf8::IsValid(key) || (text && !Utf8::IsValid(*text)) || (real && !std::isfinite(*real))) {
-        throw ArgumentError(
-            Format("The preference {0} cannot be kept: its key or text is not "
-                   "UTF-8, or its number is not finite",
-                   Json::Dump(key)));
+        throw ArgumentError(Format(
+            "The preference {0} cannot be kept: its key or text is not UTF-8, or its number is "
+            "not finite",
+            Json::Dump(key)));
     }
     auto& store = Immortal<Store>();
     if (std::exchange(store.values[key], value) != value) store.NoteChange();
