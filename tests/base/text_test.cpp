@@ -25,6 +25,11 @@ TEST(Utf8, AnyUnitsSurviveAndBrokenBytesAreReplaced) {
     EXPECT_EQ(Utf8::ToUnits(Utf8::FromUnits(halves)), halves);
 
     EXPECT_EQ(Utf8::Repaired("a\xFF中\xE4"), "a\uFFFD中\uFFFD");
+    EXPECT_TRUE(Utf8::IsValid("a\0中😀\uFFFD"sv));
+    // Cut inside a character, a surrogate half, too long a form.
+    for (const auto* bytes : {"\xFF", "a\xE4\xB8", "\xED\xA0\x80", "\xC0\x80"}) {
+        EXPECT_FALSE(Utf8::IsValid(bytes)) << bytes;
+    }
     for (const auto bytes : {"a中"sv, "\uFEFFa中"sv, "\xFF\xFE\x61\0-N"sv, "\xFE\xFF\0aN-"sv}) {
         EXPECT_EQ(Utf8::FromFileBytes(bytes), "a中");
     }

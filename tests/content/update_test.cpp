@@ -3,6 +3,7 @@
 
 #include "orvane/base/crypto/encoding.h"
 #include "orvane/base/io/files.h"
+#include "orvane/base/text/strings.h"
 #include "orvane/content/assets/assets_downloader.h"
 #include "orvane/content/assets/assets_manager.h"
 #include "orvane/content/config/app_config.h"
@@ -10,6 +11,7 @@
 #include "orvane/content/package/bundle_stream.h"
 #include "orvane/content/version/version_manager.h"
 #include "orvane/content/web/web_request_util.h"
+#include "orvane/core/logging/log_util.h"
 #include "orvane/core/security/file_protection_util.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/host/settings.h"
@@ -244,6 +246,33 @@ TEST_F(Updating, TheVersionCheckNamesTheAddressThatItCouldNotFetch) {
     TamperWith("gameVersion.json", [](HttpReply& reply) { reply.status = 503; });
     const auto versionAt = server.url() + "/CDN/PC/Version/gameVersion.json";
     EXPECT_THAT(check(), ElementsAre(StartsWith(versionAt + " cannot be fetched: ")));
+}
+
+TEST_F(Updating, TheServersUserAndPasswordStayOutOfTheLog) {
+    auto address = server.url();
+    address.insert(address.find("//") + 2, "ann:HIDDEN@");
+    content.appConfig["resServerDebug"] = address;
+    content.build.latestAppVersion = "v1.10.0";
+    content.source().Write("UpdateNotice/v1.10.0.json", R"({"zh": "新版本"})");
+    Publish("first");
+    Core::LogUtil::Open();
+    const LogCapture log;
+    TestContent::RunStartUp();
+    auto& versions = Version::VersionManager::Instance();
+    const auto check = [&] {
+        const auto process = versions.Init(Core::AsyncProcess());
+        EXPECT_TRUE(StepUntil([&] { return process.IsDone(); }));
+    };
+    check();
+    EXPECT_EQ(versions.updateNotice, "新版本");
+    TamperWith("gameVersion.json", [](HttpReply& reply) { reply.body = "["; });
+    check();
+
+    const auto logged = Strings::Join(log.lines(), "\n");
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("HIDDEN")));
+    EXPECT_THAT(logged, testing::HasSubstr("http://***@127.0.0.1:"));
+    EXPECT_THAT(server.calls().at(0).header("Authorization"),
+                testing::Optional(testing::StartsWith("Basic ")));
 }
 
 TEST(BundleStream, UnscramblesExactlyTheBytesOfAShortRead) {

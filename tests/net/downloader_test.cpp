@@ -7,6 +7,7 @@
 
 #include "orvane/base/io/files.h"
 #include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/base/text/strings.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/routines/workers.h"
 #include "orvane/net/download/download_mgr.h"
@@ -289,6 +290,17 @@ TEST_F(DownloaderTest, AFailedWriteOrMoveIsAnError) {
     EXPECT_THAT(log.errors(),
                 ElementsAre(HasSubstr("No space left"), HasSubstr("move file exception: "),
                             HasSubstr("下载错误")));
+}
+
+TEST_F(DownloaderTest, AnAddresssUserAndPasswordStayOutOfTheLog) {
+    server.On("/pack", {.body = content});
+    auto withUser = url;
+    withUser.insert(withUser.find("//") + 2, "ann:HIDDEN@");
+    EXPECT_EQ(Download(withUser), "start complete stop");
+    EXPECT_EQ(Download("ftp://ann:HIDDEN@127.0.0.1/pack"), "start error stop");
+    const auto logged = Strings::Join(log.lines(), "\n");
+    EXPECT_THAT(logged, testing::Not(HasSubstr("HIDDEN")));
+    EXPECT_THAT(logged, HasSubstr("下载：http://***@127.0.0.1:"));
 }
 
 TEST_F(DownloaderTest, ResumesBeyondFourGibibytesFromNginx) {

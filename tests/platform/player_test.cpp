@@ -9,6 +9,7 @@
 #include "orvane/engine/scene/scene_object.h"
 #include "orvane/platform/pictures/picture_files.h"
 
+#include "support/earlier_run.h"
 #include "support/offscreen.h"
 #include "support/temp_folder.h"
 
@@ -67,6 +68,25 @@ TEST_F(PlayerProgram, NamesWhatIsWrongInOneLine) {
         folder.Write("app/" + file, "{");
         ExpectOneLine("--app app", std::filesystem::path(file).filename());
     }
+}
+
+TEST_F(PlayerProgram, RefusesADataFolderThatAnotherPlayerUses) {
+    const auto data = folder / "data";
+    std::filesystem::create_directory(data);
+    Testing::InAnEarlierRun([&] {
+        // Never destroyed: the earlier run ends as a crash would.
+        static std::optional<Player> first;
+        first.emplace(
+            PlayerOptions{.appFolder = folder / "app", .dataFolder = data, .isHeadless = true});
+        EXPECT_FALSE(Run("--app app"));
+        EXPECT_EQ(folder.Read("errors"),
+                  Format("orvane-player: the data folder {0} is in use by another player\n",
+                         std::filesystem::canonical(data).string()));
+        EXPECT_THROW(Player({.appFolder = folder / "app", .dataFolder = data, .isHeadless = true}),
+                     IoError);
+    });
+    EXPECT_TRUE(Run("--app app")) << folder.Read("errors");
+    EXPECT_TRUE(Run("--app app")) << folder.Read("errors");
 }
 
 TEST_F(PlayerProgram, GivesTheAppItsSettingsAndReportsItsFailure) {

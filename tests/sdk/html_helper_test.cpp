@@ -90,14 +90,18 @@ TEST_F(HtmlHelperTest, ARequestThatCannotBeBuiltFailsAtOnceAndABadAnswerLater) {
 
 TEST_F(HtmlHelperTest, CredentialsReachTheServerAndTheCallbackButNotTheLog) {
     const std::string answer =
-        R"({"data":[{"purchaseToken":"HIDDEN","id":7}],"secret":{"a":"HIDDEN"}})";
+        R"({"data":[{"purchaseToken":"HIDDEN","id":7}],"secret":{"a":"HIDDEN"},)"
+        R"("access_token":"HIDDEN","user":{"refreshToken":"HIDDEN","name":"ann"}})";
     server.On("/", {.body = answer});
-    server.On("/broken", {.body = R"({"id":7,"token":"HIDDEN)"});
+    server.On("/broken", {.body = R"({"id":7,"user_session_token":"HIDDEN)"});
     const Headers headers{{"Authorization", "HIDDEN"},
                           {"cookie", "HIDDEN"},
                           {"X-Api-Key", "HIDDEN"},
+                          {"X-Session-Token", "HIDDEN"},
                           {"X-App", "demo"}};
-    const ValueMap param{{"token", "HIDDEN"}, {"password", "HIDDEN"}, {"name", "ann"}};
+    const ValueMap param{{"token", "HIDDEN"},         {"password", "HIDDEN"},
+                         {"client_secret", "HIDDEN"}, {"sessionToken", "HIDDEN"},
+                         {"userPassword", "HIDDEN"},  {"name", "ann"}};
 
     HtmlHelper::PostBody(server.url("/"), suc, fail, headers, param, timeOut);
     EXPECT_EQ(Outcome(), "suc " + answer);
@@ -108,12 +112,33 @@ TEST_F(HtmlHelperTest, CredentialsReachTheServerAndTheCallbackButNotTheLog) {
     const auto logged = Strings::Join(log.lines(), "\n");
     EXPECT_THAT(logged, testing::Not(HasSubstr("HIDDEN")));
     for (const auto* shown :
-         {"Header X-App=demo", "Header X-Api-Key=***", "---- Get Value:***",
-          R"(param {"token":"***","password":"***","name":"ann"})",
-          R"(response:{"data":[{"purchaseToken":"***","id":7}],"secret":"***"})",
-          "/broken?token=***&password=***&name=ann response:"}) {
+         {"Header X-App=demo", "Header X-Api-Key=***", "Header X-Session-Token=***",
+          "---- Get Value:***",
+          R"(param {"token":"***","password":"***","client_secret":"***","sessionToken":"***",)"
+          R"("userPassword":"***","name":"ann"})",
+          R"(response:{"data":[{"purchaseToken":"***","id":7}],"secret":"***",)"
+          R"("access_token":"***","user":{"refreshToken":"***","name":"ann"}})",
+          "/broken?token=***&password=***&client_secret=***&sessionToken=***&userPassword=***&"
+          "name=ann response:{\"id\":7,\"user_session_token\":***"}) {
         EXPECT_THAT(logged, HasSubstr(shown));
     }
+}
+
+TEST_F(HtmlHelperTest, AnAddressThatCannotBeUsedKeepsItsUserAndPasswordOutOfTheLog) {
+    const std::string unsent = R"(fail {"code":408,"msg":408})";
+    for (const auto* address :
+         {"ftp://ann:HIDDEN@127.0.0.1/file", "http://ann:HIDDEN@127.0.0.1:99999/",
+          "htp:/ann:HIDDEN@127.0.0.1/", "http://ann:HID/DEN@127.0.0.1/?access_token=HIDDEN"}) {
+        HtmlHelper::Get(address, suc, fail, Headers(), ValueMap(), timeOut);
+        EXPECT_EQ(std::exchange(outcome, {}), unsent) << address;
+        HtmlHelper::PostBody(address, suc, fail, {}, {}, timeOut);
+        EXPECT_EQ(std::exchange(outcome, {}), unsent) << address;
+    }
+    const auto logged = Strings::Join(log.lines(), "\n");
+    EXPECT_THAT(logged, testing::Not(HasSubstr("HID")));
+    EXPECT_THAT(logged, testing::Not(HasSubstr("ann")));
+    EXPECT_THAT(logged,
+                HasSubstr(R"("ftp://***@127.0.0.1/file" is no http, https or file address)"));
 }
 
 TEST_F(HtmlHelperTest, TheQueueTakesAWorkersActionsAndOutlivesOneThatRaises) {

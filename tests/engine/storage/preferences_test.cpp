@@ -1,11 +1,14 @@
 #include "orvane/engine/storage/preferences.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "orvane/base/io/files.h"
 #include "orvane/engine/host/application.h"
 
 #include "support/earlier_run.h"
+#include "support/expect_error.h"
 #include "support/frames.h"
 
 namespace Orvane {
@@ -27,6 +30,22 @@ TEST(Preferences, OutlastTheRunOnceTheirFrameEnds) {
     EXPECT_EQ(Preferences::GetString("name"), "阿明");
     EXPECT_EQ(Preferences::GetString("level", "none"), "none");
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST(Preferences, RefuseWhatWouldNotComeBackAsItWasSet) {
+    constexpr auto infinity = std::numeric_limits<float>::infinity();
+    InAnEarlierRun([] {
+        EXPECT_ERROR(Preferences::SetInt("\xff\xfe", 1), ArgumentError, "preference");
+        EXPECT_ERROR(Preferences::SetString("caf\xc3", "x"), ArgumentError, "preference");
+        EXPECT_ERROR(Preferences::SetString("name", "\xff"), ArgumentError, "\"name\"");
+        EXPECT_ERROR(Preferences::SetFloat("volume", -infinity), ArgumentError, "\"volume\"");
+        EXPECT_ERROR(Preferences::SetFloat("volume", std::nanf("")), ArgumentError, "\"volume\"");
+        Preferences::SetString("name", "阿明\uFFFD");
+        StepFrames();
+    });
+    EXPECT_EQ(Preferences::GetString("name"), "阿明\uFFFD");
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    EXPECT_FALSE(Preferences::HasKey("\xef\xbf\xbd\xef\xbf\xbd"));
 }
 
 TEST(Preferences, ADamagedFileIsSetAside) {

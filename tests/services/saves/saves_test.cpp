@@ -1,3 +1,5 @@
+#include <array>
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
@@ -15,6 +17,7 @@ namespace Orvane::DataKit {
 namespace {
 
 using Testing::InAnEarlierRun;
+using namespace std::literals;
 
 enum class Slot { Hero };
 ORVANE_DESCRIBE_ENUM(Slot, Hero)
@@ -82,6 +85,54 @@ TEST(SaveManager, AFileThatCannotBeReadIsNamedAndNeverOverwritten) {
     }
     SaveManager::Instance().DeleteFile("Hero");
     EXPECT_NO_THROW(SaveMgr::Save("Hero", "level", 1));
+}
+
+TEST(SaveManager, RefusesASaveTypeThatIsNoPlainFileName) {
+    // Each type, and how the error names it.
+    const std::pair<std::string, std::string_view> types[] = {
+        {"../Escaped", R"("../Escaped")"},
+        {"../../../Outside", R"("../../../Outside")"},
+        {"Slot\0one"s, R"("Slot\u0000one")"},
+        {"", R"("")"},
+        {"..", R"("..")"},
+        {"Hero/Quests", R"("Hero/Quests")"},
+        {"Hero\n", R"("Hero\n")"},
+        {"Hero\x7f", "\"Hero\x7f\""},
+    };
+    for (const auto& [saveType, named] : types) {
+        SCOPED_TRACE(named);
+        EXPECT_ERROR(SaveMgr::InitSave(saveType, SaveLocation::File), ArgumentError, named);
+        EXPECT_THROW(SaveMgr::Save(saveType, "level", 1), MissingKeyError);
+    }
+    const auto persistent = std::filesystem::path(Application::host().persistentFolder);
+    EXPECT_FALSE(std::filesystem::exists(persistent / "Escaped.es3"));
+    EXPECT_FALSE(std::filesystem::exists(persistent / "Save"));
+}
+
+TEST(SaveManager, RefusesTextThatWouldNotComeBackAsItWasSaved) {
+    const std::array saveTypes{"Hero", "Options"};
+    InAnEarlierRun([&] {
+        SaveMgr::InitSave("Hero", SaveLocation::Cache);
+        SaveMgr::InitSave("Options", SaveLocation::File);
+        for (const auto* saveType : saveTypes) {
+            SCOPED_TRACE(saveType);
+            for (const auto* key : {"\xff\xfe", "\xc3", "caf\xc3"}) {
+                EXPECT_ERROR(SaveMgr::Save(saveType, key, 1, true), ArgumentError, "not UTF-8");
+            }
+            EXPECT_ERROR(SaveMgr::Save(saveType, "name", "\xff", true), ArgumentError,
+                         "key \"name\"");
+            EXPECT_ERROR(SaveMgr::Save(saveType, "names", std::vector<std::string>{"é", "\xc3"}),
+                         ArgumentError, "key \"names\"");
+            SaveMgr::Save(saveType, "name", "é\uFFFD", true);
+        }
+    });
+    SaveMgr::InitSave("Hero", SaveLocation::Cache);
+    SaveMgr::InitSave("Options", SaveLocation::File);
+    for (const auto* saveType : saveTypes) {
+        EXPECT_EQ(SaveManager::Instance().LoadString(saveType, "name"), "é\uFFFD");
+        EXPECT_FALSE(SaveMgr::KeyExist(saveType, "names"));
+        EXPECT_FALSE(SaveMgr::KeyExist(saveType, "\xef\xbf\xbd\xef\xbf\xbd"));
+    }
 }
 
 TEST(SaveManager, EachOperationFromASaveListenerHolds) {

@@ -1,7 +1,9 @@
+#include <csignal>
 #include <functional>
 #include <tuple>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "orvane/core/logging/log_util.h"
 #include "orvane/net/reachability/net_manager.h"
@@ -145,6 +147,19 @@ TEST(TimeRefresh, EachKindFindsItsNextDueTime) {
     }
 }
 
+/// While it lives, a write to a file fails as on a full disk.
+struct FullDisk {
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+    rlimit usual{};
+};
+
 int CountDailyRefreshes(const std::string& now, int daysAdded = 0) {
     ClockRun run(now);
     run.Init();
@@ -165,6 +180,39 @@ TEST(TimeRefresh, FiresOncePerPeriodAcrossRestarts) {
     InAnEarlierRun([] { EXPECT_EQ(CountDailyRefreshes("2024-02-29 04:59:55"), 1); });
     EXPECT_EQ(CountDailyRefreshes("2024-02-29 06:00:00", 1), 1);
     EXPECT_EQ(TimeRefreshManager::Instance()->GetLastTimeOut("daily").date(), DateTime(2024, 3, 1));
+}
+
+TEST(TimeRefresh, GoesOnAfterAFailedWriteOfItsRecordAndWritesItLater) {
+    const auto allocate = [] {
+        return TimeRefreshManager::Instance()->AllocateTimeRefresh(
+            TimeRefreshType::IntervalHour, TimeRefreshUpdateType::Always, "hourly", {1});
+    };
+    InAnEarlierRun([&] {
+        ClockRun run("2024-05-01 08:00:00");
+        run.Init();
+        int fired = 0;
+        const auto schedule = allocate()->AddTimeOutCallback([&] { ++fired; })->Start();
+        const LogCapture log;
+        {
+            const FullDisk full;
+            StepFrames(3, 1.5f);
+            EXPECT_EQ(fired, 1);
+            EXPECT_TRUE(schedule->isStart());
+            EXPECT_FALSE(schedule->isTimeOut());
+            EXPECT_EQ(schedule->targetDateTime().hour(), 9);
+            Clock::AdvanceRealTimeByHand(3600);
+            StepFrames(3, 1.5f);
+            EXPECT_EQ(fired, 2);
+            EXPECT_EQ(schedule->targetDateTime().hour(), 10);
+        }
+        EXPECT_THAT(log.errors(),
+                    testing::ElementsAre(testing::HasSubstr("Save_PlayerTimeRefreshData.es3")));
+        StepFrames(1, 1.5f);
+    });
+    ClockRun run("2024-05-01 09:30:00");
+    run.Init();
+    EXPECT_EQ(allocate()->targetDateTime().hour(), 10);
+    EXPECT_EQ(TimeRefreshManager::Instance()->GetLastTimeOut("hourly").hour(), 9);
 }
 
 TEST(TimeRefresh, ACallbackMayAddAndRemoveSchedules) {

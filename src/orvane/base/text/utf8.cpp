@@ -108,6 +108,17 @@ std::string Repaired(std::string_view bytes) {
     return text;
 }
 
+bool IsValid(std::string_view text) {
+    utf8proc_int32_t character = 0;
+    while (!text.empty()) {
+        const auto size = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                           std::ssize(text), &character);
+        if (size <= 0) return false;
+        text.remove_prefix(size);
+    }
+    return true;
+}
+
 std::string FromFileBytes(std::string_view bytes) {
     if (bytes.starts_with(byteOrderMark)) return Repaired(bytes.substr(byteOrderMark.size()));
     const bool bigEndian = bytes.starts_with("\xFE\xFF");

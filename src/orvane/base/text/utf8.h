@@ -27,6 +27,8 @@ std::size_t CountUnits(std::string_view text);
 
 /// Valid UTF-8 from any bytes.
 std::string Repaired(std::string_view bytes);
+/// Whether Repaired would leave the text as it is.
+bool IsValid(std::string_view text);
 
 /// The text of a file or a response: UTF-8, or UTF-16 when a byte-order mark says so. The mark is
 /// removed.

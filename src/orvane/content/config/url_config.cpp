@@ -4,6 +4,7 @@
 #include "orvane/content/config/kit_configs.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/host/application.h"
+#include "orvane/engine/web/url.h"
 
 namespace Orvane::Config::URLConfig {
 namespace {
@@ -37,13 +38,13 @@ std::string GetHotUpdateServerURL() {
 
 std::string GetVersionServerURL() {
     const auto url = PlatformRoot() + "/Version/" + VersionConfig::assetName;
-    Core::LogUtil::LogFormat(logTag, "服务器版本号URL:{0}", url);
+    Core::LogUtil::LogFormat(logTag, "服务器版本号URL:{0}", Url::WithoutUserInfo(url));
     return url;
 }
 
 std::string GetUpdateNoticeURL(std::string_view version) {
     const auto url = Format("{0}/Version/UpdateNotice/{1}.json", PlatformRoot(), version);
-    Core::LogUtil::LogFormat(logTag, "服务器版本更新公告URL:{0}", url);
+    Core::LogUtil::LogFormat(logTag, "服务器版本更新公告URL:{0}", Url::WithoutUserInfo(url));
     return url;
 }
 

@@ -13,6 +13,7 @@
 #include "orvane/core/logging/log_util.h"
 #include "orvane/core/security/file_protection_util.h"
 #include "orvane/core/text/string_extender.h"
+#include "orvane/engine/web/url.h"
 #include "orvane/engine/web/web.h"
 
 namespace Orvane::Version {
@@ -43,7 +44,7 @@ Task<std::optional<std::string>> FetchEntry(std::string url, std::string name) {
         if (response.isSuccess()) co_return EntryOf(response.body, name);
         Log::Warning(Format("{0} cannot be fetched: {1}", url, response.error));
     } catch (const Error& error) {
-        Log::Warning(Format("{0} cannot be read: {1}", url, error.what()));
+        Log::Warning(Format("{0} cannot be read: {1}", Url::WithoutUserInfo(url), error.what()));
     }
     LogUtil::LogError(tag, "获取服务器版本文件失败,检查文件是否存在");
     co_return std::nullopt;

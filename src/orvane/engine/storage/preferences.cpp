@@ -1,8 +1,11 @@
 #include "orvane/engine/storage/preferences.h"
 
+#include <cmath>
+
 #include "orvane/base/io/files.h"
 #include "orvane/base/json/json.h"
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/text/utf8.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/host/engine.h"
 #include "orvane/engine/host/log.h"
@@ -39,7 +42,17 @@ T Get(std::string_view key, T fallback) {
     return value && value->Is<T>() ? value->As<T>() : fallback;
 }
 
+/// The file is JSON: a text that is not UTF-8 would come back changed, and a number that is not
+/// finite as a text.
 void Set(const std::string& key, const Value& value) {
+    const auto* text = value.TryAs<std::string>();
+    const auto* real = value.TryAs<double>();
+    if (!Utf8::IsValid(key) || (text && !Utf8::IsValid(*text)) || (real && !std::isfinite(*real))) {
+        throw ArgumentError(Format(
+            "The preference {0} cannot be kept: its key or text is not UTF-8, or its number is "
+            "not finite",
+            Json::Dump(key)));
+    }
     auto& store = Immortal<Store>();
     if (std::exchange(store.values[key], value) != value) store.NoteChange();
 }

@@ -15,6 +15,8 @@ int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string fallback = {});
 
+/// A key or text that is not UTF-8, and a number that is not finite, raise an ArgumentError: they
+/// could not come back as they were.
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, std::string value);

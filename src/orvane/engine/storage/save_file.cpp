@@ -1,11 +1,14 @@
 #include "orvane/engine/storage/save_file.h"
 
+#include <algorithm>
+
 #include "orvane/base/compression/gzip.h"
 #include "orvane/base/crypto/aes.h"
 #include "orvane/base/crypto/digest.h"
 #include "orvane/base/crypto/random_bytes.h"
 #include "orvane/base/io/files.h"
 #include "orvane/base/json/json.h"
+#include "orvane/base/text/utf8.h"
 
 namespace Orvane {
 namespace {
@@ -15,6 +18,18 @@ constexpr std::size_t saltSize = 16;
 constexpr std::size_t headerSize = magic.size() + saltSize;
 constexpr std::size_t keySize = 32;
 constexpr int keyIterations = 10'000;
+
+/// JSON holds only UTF-8, so any other text would come back changed, or not at all as a key.
+bool IsAllUtf8(const Value& data) {
+    if (const auto* text = data.TryAs<std::string>()) return Utf8::IsValid(*text);
+    if (const auto* items = data.TryAs<Values>()) return std::ranges::all_of(*items, IsAllUtf8);
+    if (const auto* members = data.TryAs<ValueMap>()) {
+        return std::ranges::all_of(*members, [](const auto& member) {
+            return Utf8::IsValid(member.first) && IsAllUtf8(member.second);
+        });
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -54,6 +69,10 @@ void SaveFile::Read(std::string_view key, const TypeInfo& type, void* value) {
 }
 
 void SaveFile::Put(const std::string& key, Value data) {
+    if (!Utf8::IsValid(key) || !IsAllUtf8(data)) {
+        throw ArgumentError(Format("{0}, key {1}: a text that is not UTF-8 cannot be saved",
+                                   path_.string(), Json::Dump(key)));
+    }
     // Parsed again, as the next run will: what cannot come back must not get in.
     data = Json::Parse(Json::Dump(Values{std::move(data)})).As<Values>().front();
     Change([&](ValueMap& entries) { entries[key] = data; });

@@ -38,6 +38,14 @@ std::string OfFile(std::string_view path) {
     return url;
 }
 
+std::string WithoutUserInfo(std::string_view url) {
+    const auto at = url.substr(0, url.find('?')).rfind('@');
+    if (at == std::string_view::npos) return std::string(url);
+    const auto slashes = url.substr(0, at).find("//");
+    const auto start = slashes == std::string_view::npos ? 0 : slashes + 2;
+    return Format("{0}***{1}", url.substr(0, start), url.substr(at));
+}
+
 std::string Normalize(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
     if (url.find('\0') == std::string::npos &&
@@ -48,9 +56,9 @@ std::string Normalize(const std::string& url) {
             return PartOf(parsed.get(), CURLUPART_URL);
         }
     }
-    // The query is left out: it may hold a credential, and errors get logged.
-    throw ArgumentError(
-        Format("\"{0}\" is no http, https or file address", url.substr(0, url.find('?'))));
+    // The query is left out, and a user and password are hidden: errors get logged.
+    throw ArgumentError(Format("\"{0}\" is no http, https or file address",
+                               WithoutUserInfo(url.substr(0, url.find('?')))));
 }
 
 }  // namespace Orvane::Url

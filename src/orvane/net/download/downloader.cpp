@@ -2,6 +2,7 @@
 
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/routines/workers.h"
+#include "orvane/engine/web/url.h"
 
 namespace Orvane::NetKit {
 namespace {
@@ -14,7 +15,7 @@ constexpr int rangeNotSatisfiable = 416;
 }  // namespace
 
 Routine Downloader::DownloadCoroutine() {
-    LogUtil::Log(tag, "Downloader--->>>下载：" + Url());
+    LogUtil::Log(tag, "Downloader--->>>下载：" + Orvane::Url::WithoutUserInfo(Url()));
     try {
         handler_ = std::make_shared<DownloadFileHandler>(SavePath());
         co_yield Receive();

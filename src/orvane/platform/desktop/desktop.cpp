@@ -6,6 +6,7 @@
 
 #include "orvane/base/text/format.h"
 #include "orvane/engine/host/log.h"
+#include "orvane/engine/web/url.h"
 
 namespace Orvane::Desktop {
 
@@ -25,9 +26,9 @@ Reachability DetectReachability() {
 
 void OpenWebPage(const std::string& url) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) {
-        Log::Error(Format("\"{0}\" is not the address of a web page", url));
+        Log::Error(Format("\"{0}\" is not the address of a web page", Url::WithoutUserInfo(url)));
     } else if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Error(Format("Cannot open {0}: {1}", url, SDL_GetError()));
+        Log::Error(Format("Cannot open {0}: {1}", Url::WithoutUserInfo(url), SDL_GetError()));
     }
 }
 

@@ -1,8 +1,12 @@
 #include "orvane/platform/player/player.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include "orvane/base/io/files.h"
 #include "orvane/engine/assets/app_resources.h"
@@ -45,6 +49,18 @@ PlayerOptions FillHost(PlayerOptions options) {
     return options;
 }
 
+/// Two players on one data folder would each write whole files over what the other saved.
+Descriptor LockDataFolder(const std::string& folder) {
+    auto descriptor = Descriptor::Open(folder, O_RDONLY | O_DIRECTORY);
+    while (flock(descriptor.number(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            throw IoError(Format("the data folder {0} is in use by another player", folder));
+        }
+        if (errno != EINTR) RaiseSystemError("lock", folder);
+    }
+    return descriptor;
+}
+
 std::shared_ptr<SceneAsset> ReadFirstScene(const std::string& folder) {
     std::set<std::string> paths;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -60,6 +76,7 @@ std::shared_ptr<SceneAsset> ReadFirstScene(const std::string& folder) {
 
 Player::Player(PlayerOptions options)
     : options_(FillHost(std::move(options))),
+      dataFolderLock_(LockDataFolder(Application::host().persistentFolder)),
       window_(fs::path(Application::host().appFolder).filename(), options_.size,
               options_.isHeadless ? WindowMode::Offscreen : WindowMode::Shown),
       mixer_(options_.isHeadless ? MixerMode::Silent : MixerMode::Audible) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "orvane/base/io/descriptor.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/platform/sdl/mixer.h"
 #include "orvane/platform/sdl/window.h"
@@ -12,7 +13,7 @@ namespace Orvane {
 
 struct PlayerOptions {
     std::string appFolder;
-    /// The persistent folder; it is made when missing.
+    /// The persistent folder; it is made when missing. One player at a time uses it.
     std::string dataFolder;
     PixelSize size{540, 960};
     bool isHeadless = false;
@@ -31,7 +32,8 @@ struct PlayerOptions {
 class Player {
 public:
     /// Fills the Host and the Settings, opens the window and loads the app's first scene. Raises an
-    /// error that names what is missing or broken.
+    /// error that names what is missing or broken, or the data folder when another player, in
+    /// this process or another, uses it.
     explicit Player(PlayerOptions options);
     /// Shuts the engine down.
     ~Player();
@@ -47,6 +49,8 @@ private:
     float AwaitFrame();
 
     PlayerOptions options_;
+    /// Held while the player lives, and let go of by the system also when the process dies.
+    Descriptor dataFolderLock_;
     Window window_;
     Mixer mixer_;
     std::chrono::steady_clock::time_point lastFrame_;

@@ -3,6 +3,7 @@
 #include <re2/re2.h>
 
 #include "orvane/base/json/json.h"
+#include "orvane/engine/web/url.h"
 
 namespace SDK::Redaction {
 namespace {
@@ -10,16 +11,18 @@ namespace {
 using namespace Orvane;
 
 const std::string mask = "***";
+/// One rule for headers, query keys and JSON members: a name that holds one of these words.
 const std::string credentialName = "(?i:authorization|cookie|token|secret|key|password)";
-const std::string secretMember = "(?i:token|secret|password|purchaseToken)";
+
+bool IsCredential(const std::string& name) {
+    static const RE2 isCredential(credentialName);
+    return RE2::PartialMatch(name, isCredential);
+}
 
 Value Masked(const Value& data) {
-    static const RE2 isSecret(secretMember);
     if (const auto* members = data.TryAs<ValueMap>()) {
         auto copy = *members;
-        for (auto& [name, value] : copy) {
-            value = RE2::FullMatch(name, isSecret) ? Value(mask) : Masked(value);
-        }
+        for (auto& [name, value] : copy) value = IsCredential(name) ? Value(mask) : Masked(value);
         return copy;
     }
     if (const auto* items = data.TryAs<Values>()) {
@@ -33,15 +36,12 @@ Value Masked(const Value& data) {
 }  // namespace
 
 std::string Header(std::string_view name, std::string_view value) {
-    static const RE2 isCredential(credentialName);
-    return RE2::PartialMatch(std::string(name), isCredential) ? mask : std::string(value);
+    return IsCredential(std::string(name)) ? mask : std::string(value);
 }
 
 std::string Address(std::string_view url) {
-    static const RE2 password("^([^/]*//[^/?#:]*:)[^/?#]*@");
     static const RE2 pair("([?&][^=&]*" + credentialName + "[^=&]*=)[^&]*");
-    std::string text(url);
-    RE2::Replace(&text, password, "\\1" + mask + "@");
+    auto text = Url::WithoutUserInfo(url);
     RE2::GlobalReplace(&text, pair, "\\1" + mask);
     return text;
 }
@@ -53,7 +53,7 @@ std::string Json(std::string_view text) {
         return masked == data ? std::string(text) : Orvane::Json::Dump(masked);
     } catch (const FormatError&) {
         // Broken JSON still holds its secrets: everything from the first one on is hidden.
-        static const RE2 fromSecret("(\"" + secretMember + "\"\\s*:)\\C*");
+        static const RE2 fromSecret("(\"[^\"]*" + credentialName + "[^\"]*\"\\s*:)\\C*");
         std::string cut(text);
         RE2::Replace(&cut, fromSecret, "\\1" + mask);
         return cut;

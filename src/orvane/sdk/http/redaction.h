@@ -3,16 +3,17 @@
 #include <string>
 #include <string_view>
 
-/// Puts "***" in place of credentials, for the log.
+/// Puts "***" in place of credentials, for the log. A header, query key or JSON member holds one
+/// when its name contains authorization, cookie, token, secret, key or password, in any case, as
+/// in "access_token" or "userPassword".
 namespace SDK::Redaction {
 
-/// The value, unless the header is Authorization, a cookie, or named with token, secret or key.
 std::string Header(std::string_view name, std::string_view value);
 
-/// Hides a password before the host, and query values under the names that the other two hide.
+/// Hides a user and password before the host, and the credentials of the query.
 std::string Address(std::string_view url);
 
-/// Hides the members named token, secret, password and purchaseToken, at any depth.
+/// Hides the credential members at any depth; in broken JSON, everything from the first on.
 std::string Json(std::string_view text);
 
 }  // namespace SDK::Redaction

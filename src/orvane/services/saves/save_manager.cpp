@@ -1,12 +1,31 @@
 #include "orvane/services/saves/save_manager.h"
 
+#include <algorithm>
+
+#include "orvane/base/io/files.h"
+#include "orvane/base/json/json.h"
 #include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/host/settings.h"
 
 namespace Orvane::DataKit {
+namespace {
+
+/// A save type is the name of one file in the save folder: a type that climbed out of it, or that
+/// the system cut at a NUL, would write over another file.
+void CheckIsFileName(std::string_view saveType) {
+    const bool isPlain = std::ranges::none_of(
+        saveType, [](unsigned char c) { return c < ' ' || c == 0x7F || c == '/'; });
+    if (!isPlain || !Files::StaysInside(saveType)) {
+        throw ArgumentError(
+            Format("The save type {0} is no plain file name", Json::Dump(std::string(saveType))));
+    }
+}
+
+}  // namespace
 
 void SaveManager::InitSave(NameKey saveType, SaveLocation location) {
+    CheckIsFileName(saveType.view());
     const auto path =
         Application::host().persistentFolder + "/" + "Save/" + saveType.ToString() + ".es3";
     // Known before it is read, so that a damaged file can still be deleted.

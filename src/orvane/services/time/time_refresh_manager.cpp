@@ -5,6 +5,8 @@
 
 #include "orvane/content/config/save_config.h"
 #include "orvane/core/logging/log_util.h"
+#include "orvane/engine/host/clock.h"
+#include "orvane/engine/host/log.h"
 #include "orvane/engine/storage/preferences.h"
 
 namespace Orvane::TimeKit {
@@ -66,7 +68,7 @@ TimeRefresh::Ptr TimeRefreshManager::AllocateTimeRefresh(TimeRefreshType refresh
     if (!FindRecord(key)) {
         table_->Insert(std::make_shared<PlayerTimeRefreshData>(PlayerTimeRefreshData{
             .key = key, .refreshType = refreshType, .updateType = updateType}));
-        table_->Save(true);
+        SaveRecords();
     }
     const auto record = FindRecord(key);
     schedule->Init(record->nextDateTime);
@@ -99,7 +101,7 @@ void TimeRefreshManager::OnTimeOut(const TimeRefresh& timeRefresh) {
     const auto record = FindRecord(timeRefresh.key());
     if (!record) return;
     record->lastDateTime = TimeRefresh::GetNetNow();
-    table_->Save(true);
+    SaveRecords();
     LogUtil::LogFormat(tag, "OnTimeOut key = {0} isTimeOut = {1}", record->key,
                        timeRefresh.isTimeOut());
 }
@@ -111,18 +113,35 @@ void TimeRefreshManager::OnTimeReset(const TimeRefresh& timeRefresh) {
     const auto holder = std::ranges::find(times_, timeRefresh.key(), &TimeRefresh::key);
     if (!record || holder == times_.end() || holder->get() != &timeRefresh) return;
     record->nextDateTime = timeRefresh.targetDateTime();
-    table_->Save(true);
+    SaveRecords();
     LogUtil::LogFormat(tag, "OnTimeReset key = {0} targetDateTime = {1}", record->key,
                        record->nextDateTime.ToString("yyyy-MM-dd HH:mm:ss"));
 }
 
 void TimeRefreshManager::OnFrame() {
+    if (isUnsaved_ && Clock::realTime() - lastSaveTry_ > 1) SaveRecords();
     checked_ = times_;
     for (const auto& schedule : checked_) {
         if (std::ranges::count(times_, schedule) > 0)
             Log::Guarded(schedule->key(), [&] { schedule->Update(); });
     }
     checked_.clear();
+}
+
+void TimeRefreshManager::SaveRecords() {
+    lastSaveTry_ = Clock::realTime();
+    try {
+        table_->Save(true);
+        isUnsaved_ = false;
+    } catch (const IoError& error) {
+        // Once until a write succeeds, so that a disk that stays full does not flood the log.
+        if (!std::exchange(isUnsaved_, true)) {
+            Log::Error(
+                Format("The refresh schedules go on, but their records are not saved until "
+                       "a later try succeeds: {0}",
+                       error.what()));
+        }
+    }
 }
 
 std::shared_ptr<PlayerTimeRefreshData> TimeRefreshManager::FindRecord(std::string_view key) const {

@@ -57,8 +57,13 @@ protected:
 
 private:
     std::shared_ptr<PlayerTimeRefreshData> FindRecord(std::string_view key) const;
+    /// With flush. A write that fails, as on a full disk, stops no schedule: it is logged, and
+    /// tried again a second later until it succeeds.
+    void SaveRecords();
 
     std::shared_ptr<DataKit::Table<PlayerTimeRefreshData>> table_;
+    bool isUnsaved_ = false;
+    double lastSaveTry_ = 0;
     std::vector<TimeRefresh::Ptr> times_;
     /// Those of the running pass; a member to spare an allocation per frame.
     std::vector<TimeRefresh::Ptr> checked_;
