@@ -61,6 +61,23 @@ TEST(SensitiveWord, AListOfSixteenBitUnitsJoinsTheHalvesOfACharacter) {
     }
 }
 
+TEST(SensitiveWord, KeysThatNoLoweredTextCanMeetAreNamedAndUpperCaseIsLowered) {
+    const LogCapture log;
+    const auto& words = LoadWords(R"({"children": {
+        "ab": {"isEndOfWord": true},
+        "坏蛋": {"isEndOfWord": true},
+        "B": {"isEndOfWord": true},
+        "x": {"children": {"Ö": {"children": {"l": {"isEndOfWord": true}}}}},
+        "c": {"isEndOfWord": true}}})");
+    for (const auto* text : {"xBy", "-b-", "XöL", "c"})
+        EXPECT_FALSE(words.IsInputValid(text)) << text;
+    for (const auto* text : {"xay", "坏", "xö"}) EXPECT_TRUE(words.IsInputValid(text)) << text;
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::AllOf(
+                                  testing::StartsWith("sensitiveWord.json: "),
+                                  testing::HasSubstr("\"ab\""), testing::HasSubstr("\"坏蛋\""),
+                                  testing::HasSubstr("\"B\""), testing::HasSubstr("\"Ö\""))));
+}
+
 TEST(SensitiveWord, AnUnreadableListAcceptsEverythingAndNamesTheFile) {
     const LogCapture log;
     EXPECT_TRUE(LoadWords(R"({"children": 4})").IsInputValid("anything"));
