@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "orvane/base/lifetime/delegate.h"
 #include "orvane/net/socket/net_message.h"
@@ -33,19 +34,25 @@ public:
     /// never a name: a text that is no address raises a FormatError.
     void ConnectServer(const std::string& ip, int port);
 
-    /// For good: what is still queued is dropped, and later calls do nothing. It waits for a
-    /// listener that is running, unless that is the caller, and none runs afterwards.
+    /// For good: what is still queued is dropped, and later calls do nothing. Every caller waits
+    /// for a listener that is running, also when another caller disconnected first, and none runs
+    /// afterwards; but not the listener itself, nor a listener that this one waits for, such as
+    /// that of another client which disconnects this one while this one's listener disconnects
+    /// that.
     void DisconnectServer();
 
     /// Requests are sent in order, and wait for the connection.
     void SendMessage(std::shared_ptr<const Request> request);
 
 private:
-    void CloseConnection(std::unique_lock<std::mutex>& lock);
+    /// Under the lock: closes the connection, if any, and gives it to be waited for.
+    std::shared_ptr<Detail::Connection> CloseConnection();
 
     const std::shared_ptr<Detail::Mailbox> mailbox_;
     std::mutex mutex_;
     std::shared_ptr<Detail::Connection> connection_;
+    /// Those closed since the last disconnection, whose threads may still run.
+    std::vector<std::shared_ptr<Detail::Connection>> closed_;
     bool isDisconnected_ = false;
 };
 
