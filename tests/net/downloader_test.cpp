@@ -243,6 +243,29 @@ TEST_F(DownloaderTest, AStopWhileTheFileIsMovedIsToldAsItEnded) {
     }
 }
 
+TEST_F(DownloaderTest, ASecondDownloadOfATargetIsRefusedUntilTheFirstStops) {
+    std::string large(300'002, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i % 251);
+    server.On("/pack", {.body = large});
+    const auto first = Start(url);
+    // Another spelling of the same file.
+    const auto second =
+        std::make_shared<Downloader>(DownloadInfo{"pack", url, folder / "dlc/../dlc/pack.bin"});
+    std::string secondTold;
+    second
+        ->AddErrorListener([&](auto&, const DownloaderError& error) { secondTold += error.error; })
+        .AddStopListener([&](auto&) { secondTold += " stop"; })
+        .Start();
+    EXPECT_THAT(secondTold, testing::EndsWith("is being downloaded already: one download writes a "
+                                              "file at a time stop"));
+
+    ASSERT_TRUE(StepUntil([&] { return first.expired(); }));
+    EXPECT_EQ(events, "start complete stop");
+    EXPECT_TRUE(folder.Read("dlc/pack.bin") == large);
+    EXPECT_EQ(server.calls().size(), 1);
+    EXPECT_EQ(Download(url), "start complete stop");
+}
+
 TEST_F(DownloaderTest, AFailedAttemptKeepsTheTargetAndOnlyGoodBytes) {
     const auto part = [](std::string range) {
         return HttpReply{
