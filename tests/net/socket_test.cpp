@@ -313,33 +313,44 @@ TEST_F(SocketTest, EveryCallerOfADisconnectButTheListenerWaitsForIt) {
     EXPECT_FALSE(TreadKit::ThreadManager::Instance()->GetThread("ConnectThread"));
 }
 
-TEST_F(SocketTest, TwoClientsThatDisconnectEachOtherFromTheirCallbacksBothComeBack) {
-    TcpPeer otherServer;
-    server.Listen();
-    otherServer.Listen();
-    SocketClient first;
-    SocketClient second;
-    std::latch bothRun(2);
-    const auto disconnecting = [&](SocketClient& other, const char* name) {
-        return [&, name] {
-            bothRun.arrive_and_wait();
-            other.DisconnectServer();
-            Note(name);
-        };
+TEST_F(SocketTest, TwoClientsWhoseCallbacksCloseEachOthersConnectionBothComeBack) {
+    const TcpPeer closed;
+    const std::vector<std::pair<const char*, std::function<void(SocketClient&)>>> cases = {
+        {"disconnect", [](SocketClient& other) { other.DisconnectServer(); }},
+        {"connect anew",
+         [&](SocketClient& other) { other.ConnectServer("127.0.0.1", closed.port()); }},
     };
-    first.SetOnConnectSuccess(disconnecting(second, "first"));
-    second.SetOnConnectSuccess(disconnecting(first, "second"));
-    first.ConnectServer("127.0.0.1", server.port());
-    second.ConnectServer("127.0.0.1", otherServer.port());
-    server.Accept();
-    otherServer.Accept();
-    EXPECT_THAT(Notes(2), testing::UnorderedElementsAre("first", "second"));
+    for (const auto& [name, operate] : cases) {
+        SCOPED_TRACE(name);
+        TcpPeer firstServer;
+        TcpPeer secondServer;
+        firstServer.Listen();
+        secondServer.Listen();
+        SocketClient first;
+        SocketClient second;
+        std::latch bothRun(2);
+        const auto closing = [&](SocketClient& other, const char* note) {
+            return [&, note, hasRun = std::make_shared<std::atomic<bool>>(false)] {
+                if (hasRun->exchange(true)) return;
+                bothRun.arrive_and_wait();
+                operate(other);
+                Note(note);
+            };
+        };
+        first.SetOnConnectSuccess(closing(second, "first"));
+        second.SetOnConnectSuccess(closing(first, "second"));
+        first.ConnectServer("127.0.0.1", firstServer.port());
+        second.ConnectServer("127.0.0.1", secondServer.port());
+        firstServer.Accept();
+        secondServer.Accept();
+        EXPECT_THAT(Notes(2), testing::UnorderedElementsAre("first", "second"));
 
-    first.DisconnectServer();
-    second.DisconnectServer();
-    EXPECT_FALSE(TreadKit::ThreadManager::Instance()->GetThread("ConnectThread"));
-    EXPECT_EQ(server.Receive(1), "");
-    EXPECT_EQ(otherServer.Receive(1), "");
+        first.DisconnectServer();
+        second.DisconnectServer();
+        EXPECT_FALSE(TreadKit::ThreadManager::Instance()->GetThread("ConnectThread"));
+        EXPECT_EQ(firstServer.Receive(1), "");
+        EXPECT_EQ(secondServer.Receive(1), "");
+    }
 }
 
 TEST_F(SocketTest, ClientsComeAndGoAndListenersChangeWhileMessagesArrive) {
