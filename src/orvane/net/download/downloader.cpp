@@ -55,6 +55,13 @@ void Downloader::ReleaseTarget() {
     claimed.paths.erase(*std::exchange(claimedTarget_, std::nullopt));
 }
 
+Downloader::~Downloader() {
+    // Before the target is free for another download.
+    if (handler_) handler_->Seal();
+    Abort();
+    ReleaseTarget();
+}
+
 Routine Downloader::DownloadCoroutine() {
     LogUtil::Log(tag, "Downloader--->>>下载：" + Url());
     try {

@@ -17,10 +17,8 @@ namespace Orvane::NetKit {
 class Downloader : public DownloaderBase {
 public:
     using DownloaderBase::DownloaderBase;
-    ~Downloader() override {
-        Abort();
-        ReleaseTarget();
-    }
+    /// As a stop that tells nobody: a file that is not in place yet stays where it is.
+    ~Downloader() override;
 
     /// Nothing more is written to the temporary file, or moved into place, from the moment that
     /// this begins; a file already in place completes the download first.
