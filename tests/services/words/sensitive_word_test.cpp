@@ -24,9 +24,10 @@ SensitiveWordManager& LoadWords(const std::string& json) {
 
 TEST(SensitiveWord, IsFoundAnywhereInAnyCaseAndMasked) {
     Core::TrieNode list;
-    for (const auto* word : {"", "abc", "b", "öl", "坏蛋"}) list.AddWord(word);
+    for (const auto* word : {"", "abc", "b", "öl", "坏蛋", "Dog"}) list.AddWord(word);
+    EXPECT_TRUE(list.children.contains("d"));
     const auto& words = LoadWords(Json::Write(list));
-    for (const auto* text : {"abx", "xÖLx", "大坏蛋"})
+    for (const auto* text : {"abx", "xÖLx", "大坏蛋", "hotdog"})
         EXPECT_FALSE(words.IsInputValid(text)) << text;
     for (const auto* text : {"", "ö l", "坏"}) EXPECT_TRUE(words.IsInputValid(text)) << text;
 
