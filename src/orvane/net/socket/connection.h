@@ -54,6 +54,7 @@ public:
     /// when the caller is one of them, nor when one of them waits for the caller, also through
     /// other connections: neither could end first.
     void AwaitEnd();
+    /// Closed, and its threads are gone.
     bool HasEnded();
 
 private:

@@ -35,10 +35,10 @@ public:
     void ConnectServer(const std::string& ip, int port);
 
     /// For good: what is still queued is dropped, and later calls do nothing. Every caller waits
-    /// for a listener that is running, also when another caller disconnected first, and none runs
-    /// afterwards; but not the listener itself, nor a listener that this one waits for, such as
-    /// that of another client which disconnects this one while this one's listener disconnects
-    /// that.
+    /// for a listener that is running, also one that comes while another waits, and none runs
+    /// afterwards. Only the listener itself does not wait, nor a listener of another client that
+    /// this one's listener waits for: two clients whose listeners disconnect each other both come
+    /// back.
     void DisconnectServer();
 
     /// Requests are sent in order, and wait for the connection.
@@ -51,7 +51,7 @@ private:
     const std::shared_ptr<Detail::Mailbox> mailbox_;
     std::mutex mutex_;
     std::shared_ptr<Detail::Connection> connection_;
-    /// Those closed since the last disconnection, whose threads may still run.
+    /// Closed, with threads that may still run: each DisconnectServer waits for them.
     std::vector<std::shared_ptr<Detail::Connection>> closed_;
     bool isDisconnected_ = false;
 };

@@ -54,13 +54,14 @@ public:
         if (!Park(item)) destroy();
     }
     /// Wakes an item that was just taken or made. False when waking sent it straight back, as an
-    /// item does that recycles itself when it is enabled without a target, or ended it: one object
-    /// must not have two users. Its hooks may take from this store meanwhile, the item too.
+    /// item does that recycles itself when it is enabled without a target, or destroyed it: one
+    /// object must not have two users. Its hooks may take from this store meanwhile, also the item
+    /// itself once it is parked again.
     bool Wake(const Component& item, const auto& wake) {
         waking_.push_back({&item});
         const OnScopeExit woken([this] { waking_.pop_back(); });
         wake();
-        return !waking_.back().wasParked && item.isLive();
+        return !waking_.back().wasParked && !item.isDestroyed();
     }
     /// The parked items that still live. The count starts from 0 again.
     std::vector<Component*> TakeAll();
