@@ -35,6 +35,26 @@ bool Holds(const std::string& path, const std::string& bytes) {
     return true;
 }
 
+/// Keeps every worker waiting, so that a finished file stays where it is, until released or gone.
+class HeldWorkers {
+public:
+    HeldWorkers() {
+        for (int i = 0; i < 8; ++i)
+            Workers::Post([released = released_] { released->wait(false); });
+    }
+    ~HeldWorkers() { Release(); }
+    HeldWorkers(const HeldWorkers&) = delete;
+    HeldWorkers& operator=(const HeldWorkers&) = delete;
+
+    void Release() const {
+        released_->store(true);
+        released_->notify_all();
+    }
+
+private:
+    const std::shared_ptr<std::atomic<bool>> released_ = std::make_shared<std::atomic<bool>>(false);
+};
+
 class DownloaderTest : public testing::Test {
 protected:
     DownloaderTest() { Core::LogUtil::Open(); }
@@ -58,6 +78,15 @@ protected:
         const auto downloader = Start(url, onProgress);
         EXPECT_TRUE(StepUntil([&] { return downloader.expired(); }));
         return events;
+    }
+
+    /// Until the download has seen its end, which the web thread hands over before this answer.
+    bool AwaitHandOver() {
+        bool isProbed = false;
+        Web::Send({.url = server.url("/probe")}, [&](WebResponse) { isProbed = true; });
+        if (!StepUntil([&] { return isProbed; })) return false;
+        StepFrames(2);
+        return true;
     }
 
     const std::string content = "0123456789";
@@ -201,14 +230,7 @@ TEST_F(DownloaderTest, AStopWhileTheFileIsMovedIsToldAsItEnded) {
         SCOPED_TRACE(name);
         folder.Write("dlc/pack.bin", "old");
         fs::remove(temp);
-        // Every worker waits, so that the finished file stays where it is until released.
-        const auto released = std::make_shared<std::atomic<bool>>(false);
-        const auto release = [released] {
-            released->store(true);
-            released->notify_all();
-        };
-        const OnScopeExit releaseAtTheEnd(release);
-        for (int i = 0; i < 8; ++i) Workers::Post([released] { released->wait(false); });
+        const HeldWorkers workers;
         server.On("/pack", {.body = content, .stallAfter = 9});
         const auto first = Start(url).lock();
         ASSERT_TRUE(StepUntil([&] { return first->NowLength() == 9; }));
@@ -216,11 +238,7 @@ TEST_F(DownloaderTest, AStopWhileTheFileIsMovedIsToldAsItEnded) {
         server.WaitForStalls(isMoved ? 2 : 1);
         server.Resume();
         ASSERT_TRUE(Holds(temp, content));
-        // Answered after the download's end, which the same web thread has handed over by then.
-        bool isProbed = false;
-        Web::Send({.url = server.url("/probe")}, [&](WebResponse) { isProbed = true; });
-        ASSERT_TRUE(StepUntil([&] { return isProbed; }));
-        StepFrames(2);
+        ASSERT_TRUE(AwaitHandOver());
 
         std::string firstTold;
         std::weak_ptr<Downloader> retry;
@@ -229,11 +247,11 @@ TEST_F(DownloaderTest, AStopWhileTheFileIsMovedIsToldAsItEnded) {
             if (!first->IsComplete()) retry = Start(url);
         });
         if (isMoved) {
-            release();
+            workers.Release();
             ASSERT_TRUE(Holds(target, content));
         }
         first->Stop();
-        release();
+        workers.Release();
         EXPECT_TRUE(StepUntil([&] { return retry.expired(); }));
 
         EXPECT_EQ(firstTold, told);
@@ -242,6 +260,45 @@ TEST_F(DownloaderTest, AStopWhileTheFileIsMovedIsToldAsItEnded) {
         EXPECT_EQ(folder.Read("dlc/pack.bin"), content);
         EXPECT_FALSE(fs::exists(temp));
     }
+}
+
+TEST_F(DownloaderTest, ASecondDownloadOfATargetIsRefusedUntilTheFirstStops) {
+    std::string large(300'002, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i % 251);
+    server.On("/pack", {.body = large});
+    const auto first = Start(url);
+    // Another spelling of the same file.
+    const auto second =
+        std::make_shared<Downloader>(DownloadInfo{"pack", url, folder / "dlc/../dlc/pack.bin"});
+    std::string secondTold;
+    second
+        ->AddErrorListener([&](auto&, const DownloaderError& error) { secondTold += error.error; })
+        .AddStopListener([&](auto&) { secondTold += " stop"; })
+        .Start();
+    EXPECT_THAT(secondTold, testing::EndsWith("is being downloaded already: one download writes a "
+                                              "file at a time stop"));
+
+    ASSERT_TRUE(StepUntil([&] { return first.expired(); }));
+    EXPECT_EQ(events, "start complete stop");
+    EXPECT_TRUE(folder.Read("dlc/pack.bin") == large);
+    EXPECT_EQ(server.calls().size(), 1);
+    EXPECT_EQ(Download(url), "start complete stop");
+}
+
+TEST_F(DownloaderTest, ADownloaderThatGoesBeforeItsFileIsInPlaceMovesNothingLater) {
+    folder.Write("dlc/pack.bin", "old");
+    server.On("/pack", {.body = content});
+    const HeldWorkers workers;
+    {
+        Downloader first(DownloadInfo{"pack", url, target});
+        first.Start();
+        ASSERT_TRUE(Holds(temp, content));
+        ASSERT_TRUE(AwaitHandOver());
+    }
+    workers.Release();
+    Workers::Join();
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), "old");
+    EXPECT_EQ(folder.Read("dlc/pack.bin.temp"), content);
 }
 
 TEST_F(DownloaderTest, AFailedAttemptKeepsTheTargetAndOnlyGoodBytes) {

@@ -1,5 +1,6 @@
 // Runs under ThreadSanitizer.
 #include <condition_variable>
+#include <latch>
 #include <thread>
 
 #include "orvane/base/crypto/encoding.h"
@@ -278,6 +279,78 @@ TEST_F(SocketTest, DisconnectingWaitsForAListenerThatMovedToAnotherServer) {
     client.reset();
     std::scoped_lock lock(mutex);
     EXPECT_THAT(notes, testing::Contains("done"));
+}
+
+TEST_F(SocketTest, EveryCallerOfADisconnectButTheListenerWaitsForIt) {
+    std::latch running(1);
+    std::latch calling(2);
+    int returned = 0;
+    bool hasEnded = false;
+    net.AddConnectSuccessListener([&] {
+        running.count_down();
+        calling.wait();
+        std::unique_lock lock(mutex);
+        // Time for a caller that does not wait to come back; one that waits never does.
+        noted.wait_for(lock, 200ms, [&] { return returned > 0; });
+        hasEnded = true;
+    });
+    Connect();
+    running.wait();
+    {
+        std::vector<std::jthread> callers;
+        for (int i = 0; i < 2; ++i) {
+            callers.emplace_back([&] {
+                calling.count_down();
+                net.DisconnectServer();
+                std::scoped_lock lock(mutex);
+                EXPECT_TRUE(hasEnded);
+                ++returned;
+                noted.notify_all();
+            });
+        }
+    }
+    EXPECT_EQ(returned, 2);
+    EXPECT_FALSE(TreadKit::ThreadManager::Instance()->GetThread("ConnectThread"));
+}
+
+TEST_F(SocketTest, TwoClientsWhoseCallbacksCloseEachOthersConnectionBothComeBack) {
+    const TcpPeer closed;
+    const std::vector<std::pair<const char*, std::function<void(SocketClient&)>>> cases = {
+        {"disconnect", [](SocketClient& other) { other.DisconnectServer(); }},
+        {"connect anew",
+         [&](SocketClient& other) { other.ConnectServer("127.0.0.1", closed.port()); }},
+    };
+    for (const auto& [name, operate] : cases) {
+        SCOPED_TRACE(name);
+        TcpPeer firstServer;
+        TcpPeer secondServer;
+        firstServer.Listen();
+        secondServer.Listen();
+        SocketClient first;
+        SocketClient second;
+        std::latch bothRun(2);
+        const auto closing = [&](SocketClient& other, const char* note) {
+            return [&, note, hasRun = std::make_shared<std::atomic<bool>>(false)] {
+                if (hasRun->exchange(true)) return;
+                bothRun.arrive_and_wait();
+                operate(other);
+                Note(note);
+            };
+        };
+        first.SetOnConnectSuccess(closing(second, "first"));
+        second.SetOnConnectSuccess(closing(first, "second"));
+        first.ConnectServer("127.0.0.1", firstServer.port());
+        second.ConnectServer("127.0.0.1", secondServer.port());
+        firstServer.Accept();
+        secondServer.Accept();
+        EXPECT_THAT(Notes(2), testing::UnorderedElementsAre("first", "second"));
+
+        first.DisconnectServer();
+        second.DisconnectServer();
+        EXPECT_FALSE(TreadKit::ThreadManager::Instance()->GetThread("ConnectThread"));
+        EXPECT_EQ(firstServer.Receive(1), "");
+        EXPECT_EQ(secondServer.Receive(1), "");
+    }
 }
 
 TEST_F(SocketTest, ClientsComeAndGoAndListenersChangeWhileMessagesArrive) {

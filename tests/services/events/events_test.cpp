@@ -132,6 +132,20 @@ TEST(InteractionEvents, EachOperationFromAResponseHolds) {
     }
 }
 
+TEST(InteractionEvents, ReceiversAfterOneThatEndedTheSenderHearNothingFromIt) {
+    auto lever = std::make_unique<Gadget>();
+    Gadget door;
+    Gadget window;
+    lever->InitEventSender();
+    door.InitEventReceiver();
+    window.InitEventReceiver();
+    door.onResponse = [&] { lever.reset(); };
+    lever->SendEvent(1, "hard");
+    EXPECT_EQ(door.responses, "lever7a ");
+    EXPECT_EQ(window.responses, "");
+    EXPECT_EQ(window.receivers[0]->count, 2);
+}
+
 TEST(Vibrations, ATriggerReachesTheManagerOnlyThroughTheGamesListener) {
     using namespace VibrationKit;
     const Testing::LogCapture log;

@@ -37,6 +37,18 @@ struct Seeker : Component {
 };
 ORVANE_REGISTER(Seeker);
 
+/// As it wakes, takes another item from its own pool, and then goes back itself.
+struct Greedy : Component {
+    static inline bool isGreedy = false;
+    static inline Arrow* taken = nullptr;
+    void OnEnabled() override {
+        if (!std::exchange(isGreedy, false)) return;
+        taken = PoolMgr::GetPool<Arrow>(PoolType::Res, "Greedy.prefab")->Get();
+        GetComponent<Arrow>()->Recycle();
+    }
+};
+ORVANE_REGISTER(Greedy);
+
 struct Wind : Core::SceneSingleton<Wind> {
     int speed = 0;
     ORVANE_DESCRIBE(Wind, (Component), (speed));
@@ -48,6 +60,7 @@ struct Pools : testing::Test {
         content.Add("Arrow.prefab", R"({"components": {"Arrow": {}}})").Add("Bare.prefab", "{}");
         content.Add("Homing.prefab", R"({"components": {"Arrow": {}, "Homing": {}}})");
         content.Add("Seeker.prefab", R"({"components": {"Arrow": {}, "Seeker": {}}})");
+        content.Add("Greedy.prefab", R"({"components": {"Arrow": {}, "Greedy": {}}})");
         content
             .Add("Wind.prefab",
                  R"({"components": {"DynamicLoadObject": {}, "Wind": {"speed": 7}}})")
@@ -113,6 +126,21 @@ TEST_F(Pools, HandOutNoItemThatWakingSentBack) {
     EXPECT_NE(pool->Get(), arrow);
 }
 
+TEST_F(Pools, AWakingItemThatTakesFromItsOwnPoolIsHandedOutToNobodyElse) {
+    const auto pool = PoolMgr::GetPool<Arrow>(PoolType::Res, "Greedy.prefab");
+    const std::vector<Handle<Arrow>> items = {pool->Get(), pool->Get()};
+    for (const auto& item : items) {
+        item->SetRecycleMode(RecycleMode::Recycle);
+        item->Recycle();
+    }
+    // The last one parked wakes first, and takes the other.
+    Greedy::isGreedy = true;
+    EXPECT_EQ(pool->Get(), nullptr);
+    EXPECT_EQ(Greedy::taken, items[0].get());
+    EXPECT_EQ(pool->Get(), items[1]);
+    EXPECT_THAT(pool->Get(), testing::AllOf(testing::Ne(items[0]), testing::Ne(items[1])));
+}
+
 TEST_F(Pools, AnAsynchronousOneServesReleasedItemsAndReportsAFailedMaking) {
     const auto poolOf = [](const char* key) {
         return PoolManager::Instance()->GetPool<Arrow, AsyncResPool<Arrow>>(PoolType::AsyncRes,
@@ -151,8 +179,11 @@ TEST(SampleObjectPool, DropsWhatDoesNotFit) {
     };
     SampleObjectPool<Note> pool(1, 1);
     for (const auto& note : {pool.Get(), pool.Get()}) pool.Release(note);
+    EXPECT_ERROR(pool.Release(nullptr), NullError, "item");
     pool.Clear();
     EXPECT_EQ(calls, "cgcgrdd");
+    pool.Release(pool.Get());
+    EXPECT_EQ(calls, "cgcgrddcgr");
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ SensitiveWordManager& LoadWords(const std::string& json) {
 
 TEST(SensitiveWord, IsFoundAnywhereInAnyCaseAndMasked) {
     Core::TrieNode list;
-    for (const auto* word : {"", "abc", "b", "öl", "坏蛋"}) list.AddWord(word);
+    for (const auto* word : {"", "abc", "b", "öl", "坏蛋", "Dog"}) list.AddWord(word);
+    EXPECT_TRUE(list.children.contains("d"));
     const auto& words = LoadWords(Json::Write(list));
-    for (const auto* text : {"abx", "xÖLx", "大坏蛋"})
+    for (const auto* text : {"abx", "xÖLx", "大坏蛋", "hotdog"})
         EXPECT_FALSE(words.IsInputValid(text)) << text;
     for (const auto* text : {"", "ö l", "坏"}) EXPECT_TRUE(words.IsInputValid(text)) << text;
 
@@ -59,6 +60,23 @@ TEST(SensitiveWord, AListOfSixteenBitUnitsJoinsTheHalvesOfACharacter) {
     for (const auto* text : {"😡", "a", "😁", "\\ud83dé"}) {
         EXPECT_TRUE(words.IsInputValid(text)) << text;
     }
+}
+
+TEST(SensitiveWord, KeysThatNoLoweredTextCanMeetAreNamedAndUpperCaseIsLowered) {
+    const LogCapture log;
+    const auto& words = LoadWords(R"({"children": {
+        "ab": {"isEndOfWord": true},
+        "坏蛋": {"isEndOfWord": true},
+        "B": {"isEndOfWord": true},
+        "x": {"children": {"Ö": {"children": {"l": {"isEndOfWord": true}}}}},
+        "c": {"isEndOfWord": true}}})");
+    for (const auto* text : {"xBy", "-b-", "XöL", "c"})
+        EXPECT_FALSE(words.IsInputValid(text)) << text;
+    for (const auto* text : {"xay", "坏", "xö"}) EXPECT_TRUE(words.IsInputValid(text)) << text;
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::AllOf(
+                                  testing::StartsWith("sensitiveWord.json: "),
+                                  testing::HasSubstr("\"ab\""), testing::HasSubstr("\"坏蛋\""),
+                                  testing::HasSubstr("\"B\""), testing::HasSubstr("\"Ö\""))));
 }
 
 TEST(SensitiveWord, AnUnreadableListAcceptsEverythingAndNamesTheFile) {

@@ -121,10 +121,11 @@ void DownloadFileHandler::CompleteContent() {
         throw IoError(
             Format("{0} has {1} of its {2} bytes", pathName_, NowLength(), totalLength_.load()));
     }
-    if (nowLength_ == 0) Restart();  // An empty file has had no block to create it.
-    if (file_) file_->Sync();        // Outside the lock, for which a seal waits.
+    if (file_) file_->Sync();  // Outside the lock, for which a seal waits.
     std::scoped_lock lock(moveMutex_);
+    // Once sealed, the temporary file may be another download's.
     if (!isDown) throw CancelledError(Format("The download of {0} was stopped", savePath_));
+    if (nowLength_ == 0) Restart();  // An empty file has had no block to create it.
     MoveFile();
     bytesReceived_ = 0;
     isComplete_ = true;

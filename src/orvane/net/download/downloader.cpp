@@ -1,5 +1,9 @@
 #include "orvane/net/download/downloader.h"
 
+#include <filesystem>
+#include <mutex>
+#include <unordered_set>
+
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/routines/workers.h"
 #include "orvane/engine/web/url.h"
@@ -8,15 +12,61 @@ namespace Orvane::NetKit {
 namespace {
 
 using Core::LogUtil;
+namespace fs = std::filesystem;
 
 constexpr auto tag = "Downloader";
 constexpr int rangeNotSatisfiable = 416;
 
+/// The targets that downloads write, each by one: two that append to one temporary file would
+/// corrupt it. Any thread, since a downloader may end on another.
+struct ClaimedTargets {
+    std::mutex mutex;
+    std::unordered_set<std::string> paths;
+};
+
+ClaimedTargets& Claimed() {
+    static ClaimedTargets claimed;
+    return claimed;
+}
+
+/// One spelling for each file: through links and "..", which the target's existing folder allows.
+std::string FullPathOf(const std::string& path) {
+    std::error_code failed;
+    auto full = fs::weakly_canonical(fs::absolute(path, failed), failed);
+    return failed ? fs::absolute(path).lexically_normal().string() : full.string();
+}
+
 }  // namespace
+
+void Downloader::ClaimTarget() {
+    auto path = FullPathOf(SavePath());
+    auto& claimed = Claimed();
+    std::scoped_lock lock(claimed.mutex);
+    if (!claimed.paths.insert(path).second) {
+        throw InvalidOperationError(Format(
+            "{0} is being downloaded already: one download writes a file at a time", SavePath()));
+    }
+    claimedTarget_ = std::move(path);
+}
+
+void Downloader::ReleaseTarget() {
+    if (!claimedTarget_) return;
+    auto& claimed = Claimed();
+    std::scoped_lock lock(claimed.mutex);
+    claimed.paths.erase(*std::exchange(claimedTarget_, std::nullopt));
+}
+
+Downloader::~Downloader() {
+    // Before the target is free for another download.
+    if (handler_) handler_->Seal();
+    Abort();
+    ReleaseTarget();
+}
 
 Routine Downloader::DownloadCoroutine() {
     LogUtil::Log(tag, "Downloader--->>>下载：" + Orvane::Url::WithoutUserInfo(Url()));
     try {
+        ClaimTarget();
         handler_ = std::make_shared<DownloadFileHandler>(SavePath());
         co_yield Receive();
 
@@ -87,6 +137,8 @@ void Downloader::Stop() {
     // worker has moved into place by now is complete, whatever the stop says.
     if (handler_ && handler_->Seal() && !IsStop()) ReportComplete();
     Abort();
+    // Nothing writes the temporary file from here on.
+    ReleaseTarget();
     DownloaderBase::Stop();
 }
 

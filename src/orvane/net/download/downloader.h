@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "orvane/engine/web/web.h"
 #include "orvane/net/download/download_file_handler.h"
@@ -11,10 +12,13 @@ namespace Orvane::NetKit {
 
 /// Fetches one file over HTTP, going on from what an earlier attempt left in the temporary file.
 /// It completes only once the whole file is in place; until then an existing target stays as it is.
+/// A target that another download of this process writes until its stop fails at Start, with an
+/// InvalidOperationError for the error listeners.
 class Downloader : public DownloaderBase {
 public:
     using DownloaderBase::DownloaderBase;
-    ~Downloader() override { Abort(); }
+    /// As a stop that tells nobody: a file that is not in place yet stays where it is.
+    ~Downloader() override;
 
     /// Nothing more is written to the temporary file, or moved into place, from the moment that
     /// this begins; a file already in place completes the download first.
@@ -32,7 +36,12 @@ private:
     /// Once only, however it comes about.
     void ReportComplete();
     void Abort();
+    /// Raises for a target that is claimed already.
+    void ClaimTarget();
+    void ReleaseTarget();
 
+    /// The target's full path, while this download writes it.
+    std::optional<std::string> claimedTarget_;
     std::shared_ptr<DownloadFileHandler> handler_;
     std::shared_ptr<WebTransfer> transfer_;
     bool isCompleteTold_ = false;

@@ -1,8 +1,11 @@
 #include "orvane/net/socket/connection.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <stop_token>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -28,8 +31,36 @@ std::atomic<bool> arePlainNamesTaken = false;
 
 /// The connection whose thread this is, if any.
 thread_local const Connection* ownConnection = nullptr;
-/// Whether that connection was closed from here, so that this thread is counted until it ends.
-thread_local bool isCountedAsClosed = false;
+
+/// Which connection's thread waits for which connection to end. It never holds a ring, since a wait
+/// that would close one is not begun.
+class Waits {
+public:
+    /// False, and not noted, when the threads of `awaited` are `waiter`'s or wait for it.
+    bool Begin(const Connection* waiter, const Connection* awaited) {
+        std::scoped_lock lock(mutex_);
+        if (Reaches(awaited, waiter)) return false;
+        waits_.emplace_back(waiter, awaited);
+        return true;
+    }
+
+    void End(const Connection* waiter, const Connection* awaited) {
+        std::scoped_lock lock(mutex_);
+        waits_.erase(std::ranges::find(waits_, std::pair(waiter, awaited)));
+    }
+
+private:
+    bool Reaches(const Connection* from, const Connection* to) const {
+        return from == to || std::ranges::any_of(waits_, [&](const auto& wait) {
+                   return wait.first == from && Reaches(wait.second, to);
+               });
+    }
+
+    std::mutex mutex_;
+    std::vector<std::pair<const Connection*, const Connection*>> waits_;
+};
+
+Waits waits;
 
 /// Held while any client decodes a message and runs its listeners: the protocol registry and its
 /// listeners are shared by all clients, so none of them may run on two threads at once.
@@ -101,48 +132,69 @@ void Connection::Wake() {
 }
 
 void Connection::Close() {
+    std::vector<std::string> ended;
     {
         std::scoped_lock lock(threadsMutex_);
         if (isClosed_.exchange(true)) return;
+        ended = std::move(endedThreads_);
     }
-    for (const auto& name : threadNames_) {
-        if (threads_) threads_->DisposeThread(name);
-    }
-    if (nameSuffix_.empty()) arePlainNamesTaken = false;
+    stop_.request_stop();
+    for (const auto& name : ended) Dispose(name);
 }
 
-void Connection::NoteClosingThread() {
-    if (ownConnection != this || isCountedAsClosed) return;
-    isCountedAsClosed = true;
-    std::scoped_lock lock(mailbox_->mutex);
-    ++mailbox_->closedThreads;
+void Connection::AwaitEnd() {
+    const auto* waiter = ownConnection;
+    if (waiter && !waits.Begin(waiter, this)) return;
+    const OnScopeExit done([&] {
+        if (waiter) waits.End(waiter, this);
+    });
+    std::unique_lock lock(threadsMutex_);
+    threadsEnded_.wait(lock, [this] { return threadsLeft_ == 0; });
 }
 
-void Connection::AwaitClosedThreads(Mailbox& mailbox) {
-    if (ownConnection && ownConnection->mailbox_.get() == &mailbox) return;
-    std::unique_lock lock(mailbox.mutex);
-    mailbox.threadEnded.wait(lock, [&] { return mailbox.closedThreads == 0; });
+bool Connection::HasEnded() {
+    std::scoped_lock lock(threadsMutex_);
+    return isClosed_ && threadsLeft_ == 0;
 }
 
 void Connection::Spawn(std::string_view name, TreadKit::Thread::Work work) {
     std::scoped_lock lock(threadsMutex_);
-    if (isClosed_) return;
-    const auto& fullName = threadNames_.emplace_back(std::string(name) + nameSuffix_);
+    if (isClosed_ || !threads_) return;
     // Each work holds this connection.
+    auto fullName = std::string(name) + nameSuffix_;
     threads_
         ->Allocate(fullName,
-                   [this, run = std::move(work.run)](const std::stop_token& stop) {
+                   [this, fullName, run = std::move(work.run)](const std::stop_token& stop) {
                        ownConnection = this;
-                       const OnScopeExit leave([this] {
+                       const std::stop_callback appEnds(stop, [this] { stop_.request_stop(); });
+                       const OnScopeExit leave([this, &fullName] {
                            ownConnection = nullptr;
-                           if (!std::exchange(isCountedAsClosed, false)) return;
-                           std::scoped_lock lock(mailbox_->mutex);
-                           --mailbox_->closedThreads;
-                           mailbox_->threadEnded.notify_all();
+                           Leave(fullName);
                        });
-                       run(stop);
+                       run(stop_.get_token());
                    })
         ->Start();
+    ++threadsLeft_;
+}
+
+void Connection::Leave(const std::string& threadName) {
+    std::unique_lock lock(threadsMutex_);
+    if (!isClosed_) return endedThreads_.push_back(threadName);
+    lock.unlock();
+    Dispose(threadName);
+}
+
+void Connection::Dispose(const std::string& threadName) {
+    // From the thread itself, this lets go of it.
+    if (threads_) threads_->DisposeThread(threadName);
+    std::scoped_lock lock(threadsMutex_);
+    if (--threadsLeft_ > 0) return;
+    // No thread uses the socket any more.
+    error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_both, ignored);
+    socket_.close(ignored);
+    if (nameSuffix_.empty()) arePlainNamesTaken = false;
+    threadsEnded_.notify_all();
 }
 
 void Connection::Run(const std::stop_token& stop) {
@@ -153,11 +205,11 @@ void Connection::Run(const std::stop_token& stop) {
 
 void Connection::AwaitConnection(const std::stop_token& stop) {
     Run(stop);
-    if (openFailure_ && !isClosed_) {
+    if (openFailure_ && !stop.stop_requested()) {
         LogUtil::LogErrorFormat(tag, "连接服务器异常：{0}", *openFailure_);
         return mailbox_->Read(&Mailbox::onConnectFailed)(*openFailure_);
     }
-    if (!connectResult_ || isClosed_) return;
+    if (!connectResult_ || stop.stop_requested()) return;
     if (*connectResult_) return mailbox_->Read(&Mailbox::onConnectFailed)("");
 
     Log::Guarded("The socket's connect listener", mailbox_->Read(&Mailbox::onConnectSuccess));
@@ -170,7 +222,6 @@ void Connection::AwaitConnection(const std::stop_token& stop) {
 
 void Connection::HandMessages(const std::stop_token& stop) {
     const auto staysWhenIdle = asio::make_work_guard(io_);
-    handlerStop_ = stop;
     canSend_ = true;
     Wake();
     Run(stop);
@@ -195,7 +246,7 @@ void Connection::AsyncRecive() {
 void Connection::OnRecive(std::string_view bytes) {
     stream_.Append(bytes);
     while (!isClosed_) {
-        if (!reviceLock.Lock(handlerStop_)) return;
+        if (!reviceLock.Lock(stop_.get_token())) return;
         const OnScopeExit unlock([] { reviceLock.Unlock(); });
         const auto message = isClosed_ ? std::nullopt : stream_.Next();
         if (!message) break;

@@ -32,9 +32,6 @@ struct Mailbox {
     Action<> onConnectSuccess;
     Action<std::string> onConnectFailed;
     std::deque<std::shared_ptr<const Request>> sendDataQueue;
-    /// Threads of connections that closed themselves from a listener, which still runs there.
-    int closedThreads = 0;
-    std::condition_variable threadEnded;
 };
 
 /// One attempt to connect, and the traffic that follows. Its threads share it, so it may be closed
@@ -50,17 +47,21 @@ public:
     void Open(const boost::asio::ip::address& address, int port);
     /// Any thread: the mailbox has a request to send.
     void Wake();
-    /// Any thread. Waits for the connection's threads, except the caller's own.
+    /// Any thread, and returns at once: no callback or listener begins from here on, and nothing
+    /// more is sent. Its threads end on their own, the last one closing the socket.
     void Close();
-    /// Under the client's lock, before it lets go of the connection to close it. When the caller is
-    /// one of its threads, that thread counts as closed but running until it ends.
-    void NoteClosingThread();
-    /// Waits until no thread counts as closed but running, unless the caller is one of them: it
-    /// may be waited for itself.
-    static void AwaitClosedThreads(Mailbox& mailbox);
+    /// Any thread, after Close: waits until its threads have ended and left the thread pool. Not
+    /// when the caller is one of them, nor when one of them waits for the caller, also through
+    /// other connections: neither could end first.
+    void AwaitEnd();
+    /// Closed, and its threads are gone.
+    bool HasEnded();
 
 private:
     void Spawn(std::string_view name, TreadKit::Thread::Work work);
+    /// On a thread whose work has returned.
+    void Leave(const std::string& threadName);
+    void Dispose(const std::string& threadName);
     void Run(const std::stop_token& stop);
     void AwaitConnection(const std::stop_token& stop);
     void HandMessages(const std::stop_token& stop);
@@ -73,17 +74,21 @@ private:
     /// Empty, unless another connection bears the plain thread names.
     const std::string nameSuffix_;
 
+    /// Asked by Close, and by the thread manager at the end of the app.
+    std::stop_source stop_;
     std::mutex threadsMutex_;
-    std::vector<std::string> threadNames_;
     std::atomic<bool> isClosed_ = false;
+    /// Started, and not yet ended and out of the pool.
+    int threadsLeft_ = 0;
+    /// Of threads that ended before Close, which lets go of them.
+    std::vector<std::string> endedThreads_;
+    std::condition_variable threadsEnded_;
 
     boost::asio::io_context io_;
     boost::asio::ip::tcp::socket socket_{io_};
     std::optional<boost::system::error_code> connectResult_;
     /// Why connecting could not begin.
     std::optional<std::string> openFailure_;
-    /// Of the handler thread, which receives: set before the first receive.
-    std::stop_token handlerStop_;
     /// False until the handler thread runs, and while a request is on its way out.
     bool canSend_ = false;
     std::string outgoing_;

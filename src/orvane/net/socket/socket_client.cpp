@@ -24,7 +24,13 @@ void SocketClient::ConnectServer(const std::string& ip, int port) {
     if (malformed) throw FormatError(Format("\"{0}\" is no IP address", ip));
 
     std::unique_lock lock(mutex_);
-    CloseConnection(lock);
+    // The listeners of the earlier one end first. They may call in here meanwhile, and even
+    // connect anew.
+    while (const auto earlier = CloseConnection()) {
+        lock.unlock();
+        earlier->AwaitEnd();
+        lock.lock();
+    }
     if (isDisconnected_) return;
     connection_ = std::make_shared<Detail::Connection>(mailbox_);
     connection_->Open(address, port);
@@ -35,21 +41,20 @@ void SocketClient::DisconnectServer() {
     SetOnConnectFailed(nullptr);
     std::unique_lock lock(mutex_);
     isDisconnected_ = true;
-    CloseConnection(lock);
+    CloseConnection();
+    const auto closed = closed_;
     lock.unlock();
-    // A listener that moved to another connection has closed its own, and nobody else waits for it.
-    Detail::Connection::AwaitClosedThreads(*mailbox_);
+    // Also those that another caller closed, and is waiting for.
+    for (const auto& connection : closed) connection->AwaitEnd();
 }
 
-void SocketClient::CloseConnection(std::unique_lock<std::mutex>& lock) {
-    // Closing waits for listeners, which may call in here meanwhile and even connect anew.
-    while (auto connection = std::move(connection_)) {
-        connection->NoteClosingThread();
-        lock.unlock();
-        connection->Close();
-        connection.reset();
-        lock.lock();
-    }
+std::shared_ptr<Detail::Connection> SocketClient::CloseConnection() {
+    auto connection = std::move(connection_);
+    if (!connection) return nullptr;
+    connection->Close();
+    std::erase_if(closed_, [](const auto& one) { return one->HasEnded(); });
+    closed_.push_back(connection);
+    return connection;
 }
 
 void SocketClient::SendMessage(std::shared_ptr<const Request> request) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "orvane/base/lifetime/delegate.h"
 #include "orvane/net/socket/net_message.h"
@@ -33,19 +34,25 @@ public:
     /// never a name: a text that is no address raises a FormatError.
     void ConnectServer(const std::string& ip, int port);
 
-    /// For good: what is still queued is dropped, and later calls do nothing. It waits for a
-    /// listener that is running, unless that is the caller, and none runs afterwards.
+    /// For good: what is still queued is dropped, and later calls do nothing. Every caller waits
+    /// for a listener that is running, also one that comes while another waits, and none runs
+    /// afterwards. Only the listener itself does not wait, nor a listener of another client that
+    /// this one's listener waits for: two clients whose listeners disconnect each other both come
+    /// back.
     void DisconnectServer();
 
     /// Requests are sent in order, and wait for the connection.
     void SendMessage(std::shared_ptr<const Request> request);
 
 private:
-    void CloseConnection(std::unique_lock<std::mutex>& lock);
+    /// Under the lock: closes the connection, if any, and gives it to be waited for.
+    std::shared_ptr<Detail::Connection> CloseConnection();
 
     const std::shared_ptr<Detail::Mailbox> mailbox_;
     std::mutex mutex_;
     std::shared_ptr<Detail::Connection> connection_;
+    /// Closed, with threads that may still run: each DisconnectServer waits for them.
+    std::vector<std::shared_ptr<Detail::Connection>> closed_;
     bool isDisconnected_ = false;
 };
 

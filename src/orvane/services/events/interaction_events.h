@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "orvane/core/events/event_center.h"
@@ -79,6 +80,30 @@ private:
     std::optional<LifeToken> token_;
 };
 
+/// The items whose events are on their way, innermost last, each with the mark of its life taken
+/// while it lived: a response may end the sender before the next receiver hears of it, which then
+/// must not look at the item.
+class SendingItems {
+public:
+    SendingItems(const IEventer& item, const EventerLife& life) {
+        sending_.push_back({&item, life});
+    }
+    ~SendingItems() { sending_.pop_back(); }
+    SendingItems(const SendingItems&) = delete;
+    SendingItems& operator=(const SendingItems&) = delete;
+
+    /// The life of an item that sends through the bus directly is read from the item itself.
+    static EventerLife LifeOf(const IEventer& sender) {
+        for (auto one = sending_.rbegin(); one != sending_.rend(); ++one) {
+            if (one->first == &sender) return one->second;
+        }
+        return EventerLife(sender);
+    }
+
+private:
+    static inline std::vector<std::pair<const IEventer*, EventerLife>> sending_;
+};
+
 template <class T>
 class IEventSender : public virtual IEventer {
 public:
@@ -116,6 +141,7 @@ public:
         // From copies, since a response may dispose this sender, and only while its item lives,
         // since a response may end that too.
         const EventerLife itemLife(item);
+        const SendingItems sending(item, itemLife);
         for (const auto events = eventModel; const auto& event : events) {
             if (!itemLife.isAlive()) return;
             Core::LogUtil::LogFormat(
@@ -169,11 +195,12 @@ public:
 
 private:
     void OnReceiveEvent(IEventer* sender, const std::string&) {
-        if (count == 0) return;
+        // A response may dispose or drop this receiver, or end the sender, also one of an earlier
+        // receiver of the same event.
+        const auto senderLife = SendingItems::LifeOf(*sender);
+        if (count == 0 || !senderLife.isAlive()) return;
         if (count > 0) --count;
-        // A response may dispose or drop this receiver, or end the sender.
         const auto life = lifeToken();
-        const EventerLife senderLife(*sender);
         for (std::size_t i = 0; life.isAlive() && senderLife.isAlive() && i < eventResponses.size();
              ++i) {
             const auto response = eventResponses[i];

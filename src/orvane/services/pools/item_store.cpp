@@ -36,13 +36,8 @@ bool ItemStore::Park(Component& item) {
         return false;
     }
     parked_.emplace_back(item);
+    for (auto& waking : waking_) waking.wasParked = waking.wasParked || waking.item == &item;
     return true;
-}
-
-bool ItemStore::IsParkedSince(std::size_t mark, const Component& item) const {
-    const auto since =
-        parked_.begin() + static_cast<std::ptrdiff_t>(std::min(mark, parked_.size()));
-    return std::any_of(since, parked_.end(), [&](const auto& parked) { return parked == &item; });
 }
 
 std::vector<Component*> ItemStore::TakeAll() {

@@ -54,12 +54,14 @@ public:
         if (!Park(item)) destroy();
     }
     /// Wakes an item that was just taken or made. False when waking sent it straight back, as an
-    /// item does that recycles itself when it is enabled without a target: one object must not
-    /// have two users.
+    /// item does that recycles itself when it is enabled without a target, or destroyed it: one
+    /// object must not have two users. Its hooks may take from this store meanwhile, also the item
+    /// itself once it is parked again.
     bool Wake(const Component& item, const auto& wake) {
-        const auto mark = parked_.size();
+        waking_.push_back({&item});
+        const OnScopeExit woken([this] { waking_.pop_back(); });
         wake();
-        return !IsParkedSince(mark, item);
+        return !waking_.back().wasParked && !item.isDestroyed();
     }
     /// The parked items that still live. The count starts from 0 again.
     std::vector<Component*> TakeAll();
@@ -71,13 +73,17 @@ public:
 
 private:
     void ReportKind(PoolType itemKind, const std::type_info& itemType) const;
-    /// Among those parked after the first `mark`.
-    bool IsParkedSince(std::size_t mark, const Component& item) const;
 
     PoolConfig config_;
     std::vector<Handle<Component>> parked_;
     /// Those whose release is under way.
     std::vector<const Component*> releasing_;
+    struct Waking {
+        const Component* item;
+        bool wasParked = false;
+    };
+    /// Those being woken, innermost last.
+    std::vector<Waking> waking_;
     int totalCount_ = 0;
 };
 

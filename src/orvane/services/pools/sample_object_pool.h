@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "orvane/base/errors.h"
+
 namespace Orvane::Pool {
 
 class IPoolable {
@@ -31,7 +33,9 @@ public:
         return item;
     }
 
+    /// Raises a NullError for a null item.
     void Release(std::shared_ptr<T> item) {
+        if (!item) throw NullError("item: a pool cannot take back a null item");
         if (std::ssize(pool_) >= maxSize_) return item->OnDestroy();
         item->OnRelease();
         pool_.push_back(std::move(item));

@@ -18,8 +18,9 @@ Core::AsyncProcess SensitiveWordManager::Init(Core::AsyncProcess process) {
         }
         process.SetCompelete(true);
     };
-    Config::LoadProtectedConfig<Core::TrieNode>(SensitiveWordConfig::assetName, {this, onLoaded},
-                                                &ReadWordList);
+    Config::LoadProtectedConfig<Core::TrieNode>(
+        SensitiveWordConfig::assetName, {this, onLoaded},
+        [](std::string_view json) { return ReadWordList(json, SensitiveWordConfig::assetName); });
     return process;
 }
 

@@ -1,5 +1,6 @@
 #include "orvane/services/words/trie_node.h"
 
+#include "orvane/base/text/strings.h"
 #include "orvane/base/text/utf8.h"
 
 namespace Orvane::Core {
@@ -14,6 +15,8 @@ std::string_view TakeCharacter(std::string_view& text) {
 }  // namespace
 
 void TrieNode::AddWord(std::string_view word) {
+    const auto lowered = Strings::ToLower(word);
+    word = lowered;
     auto* node = this;
     while (!word.empty()) {
         auto& child = node->children[std::string(TakeCharacter(word))];

@@ -13,6 +13,7 @@ struct TrieNode {
     bool isEndOfWord = false;
     ORVANE_DESCRIBE(TrieNode, (), (children, isEndOfWord));
 
+    /// In lower case, as input is compared.
     void AddWord(std::string_view word);
 
     /// Whether the text begins with one of the words. The empty word does not count.
