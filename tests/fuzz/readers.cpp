@@ -162,7 +162,9 @@ void ReadProtectedFile(std::string_view bytes) {
     const auto readAll = [](std::string_view file) {
         const auto json = FileProtectionUtil::DeEncrypt(EncryptType::SHA256, file);
         for (const auto& read : {
-                 +[](std::string_view json) { SensitiveWordKit::ReadWordList(json, "sensitiveWord.json"); },
+                 +[](std::string_view json) {
+                     SensitiveWordKit::ReadWordList(json, "sensitiveWord.json");
+                 },
                  +[](std::string_view json) { Config::TimeConfig::Read(json); },
                  +[](std::string_view json) {
                      // The localisation's table.
