@@ -346,6 +346,25 @@ TEST_F(Guide, AGuideStartedAsTheOneBeforeStopsKeepsBothMasks) {
     EXPECT_TRUE(TapReachesTheGame());
 }
 
+TEST_F(Guide, WhenOneOfSeveralRunningGuidesStopsTheLatestStartedOfTheRestIsCurrent) {
+    for (const int id : {1, 2, 3}) {
+        AddGuide(Format("{0}", id), id, Format(R"([{{"type": "Talk", "name": "t{0}"}}])", id));
+    }
+    content.Add("GuideList.json", "1|2|3").Build();
+    Boot();
+    ASSERT_EQ(guides.curGuid, guides.GetGuide(3));
+
+    guides.GetGuide(2)->curretnStep->Stop();
+    ASSERT_EQ(guides.curGuid, guides.GetGuide(3)) << "one that is not current ends";
+    guides.curGuid->curretnStep->Stop();
+    ASSERT_EQ(guides.curGuid, guides.GetGuide(1)) << "the current one ends";
+    guides.curGuid->curretnStep->Stop();
+    EXPECT_EQ(guides.curGuid, nullptr);
+    EXPECT_TRUE(guides.IsAllGuideDone());
+    EXPECT_EQ(Heard(), "( +t1 ( +t2 ( +t3 -t2 )-t3 )-t1 )");
+    EXPECT_TRUE(TapReachesTheGame());
+}
+
 TEST_F(Guide, AButtonThatIsNotThereIsSoughtOnAndLoggedOnce) {
     Play(R"([{"type": "ButtonClick", "name": "late", "highLightBtnPath": "Page/Later"}])");
     const LogCapture log;
