@@ -365,6 +365,22 @@ TEST_F(Guide, WhenOneOfSeveralRunningGuidesStopsTheLatestStartedOfTheRestIsCurre
     EXPECT_TRUE(TapReachesTheGame());
 }
 
+TEST_F(Guide, OneThatEndsOrFindsNothingToDoLeavesTheTopMaskAndTheBackKeyToAnotherThatRuns) {
+    AddGuide("1", 1, R"([{"type": "Talk", "name": "talk"}])");
+    AddGuide("2", {2, "GuideWhen", "later", 0, R"([{"type": "WaitSecond", "name": "wait"}])"});
+    AddGuide("3", {3, "GuideWhen", "later", 0, "[]"});
+    content.Add("GuideList.json", "1|2|3").Build();
+    Boot();
+    for (const int id : {2, 3}) {
+        guides.TryTiggerGuide(id);
+        EXPECT_FALSE(TapReachesTheGame()) << id;
+        EXPECT_FALSE(TouchUtil::isEscapeEnable()) << id;
+    }
+    guides.curGuid->curretnStep->Stop();
+    EXPECT_TRUE(TapReachesTheGame());
+    EXPECT_TRUE(TouchUtil::isEscapeEnable());
+}
+
 TEST_F(Guide, AButtonThatIsNotThereIsSoughtOnAndLoggedOnce) {
     Play(R"([{"type": "ButtonClick", "name": "late", "highLightBtnPath": "Page/Later"}])");
     const LogCapture log;

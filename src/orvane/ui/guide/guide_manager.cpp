@@ -163,7 +163,13 @@ void GuideManager::OnStepStart(IGuideStep& step) {
 }
 
 void GuideManager::OnStepStop(IGuideStep& step) {
-    TouchUtil::EnableEscape(true);
+    // The back key stays off while a step of another guide runs.
+    const auto isOtherStepRunning = [&](const auto& entry) {
+        const auto& [id, guide] = entry;
+        return guide->IsRunning() && guide.get() != step.guide.get() && guide->curretnStep &&
+               !guide->curretnStep->isDone();
+    };
+    if (std::ranges::none_of(guides_, isOtherStepRunning)) TouchUtil::EnableEscape(true);
     onGuidSetpStop(step);
 }
 
