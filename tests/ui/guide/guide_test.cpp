@@ -307,10 +307,15 @@ TEST_F(Guide, ThePointerOutlivesAButtonRebuiltInMidStep) {
     EXPECT_EQ(pointer->transform().parent(), UIRoot::MGuideRoot().get());
 }
 
-TEST_F(Guide, LiftsItsButtonAboveAPanelThatSortsItself) {
+/// The sorting order of a panel's own canvas.
+struct RaisedPanel : Guide, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Guide, RaisedPanel, testing::Values(5, INT_MAX));
+
+TEST_P(RaisedPanel, LiftsItsButtonAboveAPanelThatSortsItself) {
     const Offscreen screen;
     content.Add("Raised.prefab", R"({"name": "Raised", "rect": {"sizeDelta": [540, 960]},
-        "components": {"DynamicLoadObject": {}, "Canvas": {"hasOwnSorting": true, "sortingOrder": 5},
+        "components": {"DynamicLoadObject": {}, "Canvas": {"hasOwnSorting": true, "sortingOrder": )" +
+                                     std::to_string(GetParam()) + R"(},
                        "CanvasRaycaster": {}, "Image": {"color": "#0000FF"}},
         "children": [{"name": "Go", "rect": {"anchoredPosition": [0, -300]},
                       "components": {"Image": {"color": "#FF0000"}, "Button": {}}}]})");
@@ -320,7 +325,8 @@ TEST_F(Guide, LiftsItsButtonAboveAPanelThatSortsItself) {
         "Raised.prefab", UIRoot::MNormalTrans().get());
     StepFrames(2);
     const glm::ivec2 go = MiddleOf("Raised/Go");
-    EXPECT_THAT(screen.Capture("guide_raised_panel").at(go.x, go.y), IsColor("#FF0000"));
+    EXPECT_THAT(screen.Capture(Format("guide_raised_panel_{0}", GetParam())).at(go.x, go.y),
+                IsColor("#FF0000"));
     Tap("Raised/Go");
     EXPECT_EQ(Heard(), "( +up -up )");
     EXPECT_EQ(SceneObject::Find("Raised/Go")->components().size(), 2u);
