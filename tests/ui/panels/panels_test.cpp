@@ -419,6 +419,28 @@ TEST_F(Panels, AHideOtherPanelOpenedAsAnotherIsReShownKeepsTheRestHidden) {
     EXPECT_EQ(Shown(), "AB");
 }
 
+TEST_F(Panels, TheTopOfTheStackStaysHiddenUnderAHideOtherPanelAsThePanelOverItCloses) {
+    Define("B", R"("showMode": "ReverseChange")");
+    Define("C", R"("showMode": "ReverseChange")");
+    Define("D", R"("showMode": "HideOther")");
+    Define("E", R"("showMode": "HideOther")");
+    Start();
+    Open("E");
+    ui->CloseUI("E");
+    for (const auto* name : {"B", "C", "D"}) Open(name);
+    ui->CloseUI("C");
+    EXPECT_EQ(Shown(), "D") << "closed under it";
+    ui->CloseUI("D");
+    EXPECT_EQ(Shown(), "B");
+
+    Open("C");
+    When("C.ctrl.hide", [&] { ui->OpenUI("E"); });
+    ui->CloseUI("C");
+    EXPECT_EQ(Shown(), "E") << "a HideOther panel opened as it closes";
+    ui->CloseUI("E");
+    EXPECT_EQ(Shown(), "B");
+}
+
 TEST_F(Panels, APanelThatAnotherClosesAsAHideOtherPanelComesOrGoesStaysClosed) {
     Define("A");
     Define("B");

@@ -242,7 +242,9 @@ UIManager::PanelPtr UIManager::CloseByShowMode(const PanelPtr& panel, UICloseMod
     const auto hidingsBefore = otherHidings_;
     Hide(closed, panel->PanelInfo.closeTransitionType, mode);
 
-    if (showMode == ShowMode::ReverseChange && !stack_.empty()) ReShow(stack_.back());
+    // Not from under a HideOther panel, which re-shows it as it closes.
+    if (showMode == ShowMode::ReverseChange && !stack_.empty() && !IsAnyHideOtherShown())
+        ReShow(stack_.back());
     // Unless its hiding has shown another panel that hides them all.
     if (showMode == ShowMode::HideOther && otherHidings_ == hidingsBefore) {
         // Not one that a listener of another has closed meanwhile.
@@ -253,6 +255,11 @@ UIManager::PanelPtr UIManager::CloseByShowMode(const PanelPtr& panel, UICloseMod
         }
     }
     return closed;
+}
+
+bool UIManager::IsAnyHideOtherShown() const {
+    return std::ranges::any_of(
+        shown_, [](const PanelPtr& one) { return one->PanelInfo.showMode == ShowMode::HideOther; });
 }
 
 void UIManager::ReShow(PanelPtr panel) {
