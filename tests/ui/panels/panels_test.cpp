@@ -403,23 +403,8 @@ TEST_F(Panels, AHideOtherPanelOpenedAsAnotherClosesKeepsTheOthersHidden) {
     EXPECT_EQ(Shown(), "A");
 }
 
-TEST_F(Panels, AHideOtherPanelOpenedAsAnotherIsReShownKeepsTheRestHidden) {
+TEST_F(Panels, AHideOtherPanelKeepsTheOthersHiddenFromReShowsAndClosesUnderIt) {
     Define("A");
-    Define("B");
-    Define("D", R"("showMode": "HideOther")");
-    Define("E", R"("showMode": "HideOther")");
-    Start();
-    Open("E");
-    ui->CloseUI("E");
-    for (const auto* name : {"A", "B", "D"}) Open(name);
-    When("A.model.reshow", [&] { ui->OpenUI("E"); });
-    ui->CloseUI("D");
-    EXPECT_EQ(Shown(), "E");
-    ui->CloseUI("E");
-    EXPECT_EQ(Shown(), "AB");
-}
-
-TEST_F(Panels, TheTopOfTheStackStaysHiddenUnderAHideOtherPanelAsThePanelOverItCloses) {
     Define("B", R"("showMode": "ReverseChange")");
     Define("C", R"("showMode": "ReverseChange")");
     Define("D", R"("showMode": "HideOther")");
@@ -427,16 +412,25 @@ TEST_F(Panels, TheTopOfTheStackStaysHiddenUnderAHideOtherPanelAsThePanelOverItCl
     Start();
     Open("E");
     ui->CloseUI("E");
-    for (const auto* name : {"B", "C", "D"}) Open(name);
+
+    for (const auto* name : {"A", "B", "D"}) Open(name);
+    When("A.model.reshow", [&] { ui->OpenUI("E"); });
+    ui->CloseUI("D");
+    EXPECT_EQ(Shown(), "E") << "opened from a re-show";
+    ui->CloseUI("E");
+    EXPECT_EQ(Shown(), "AB");
+    ui->CloseUI("A");
+
+    for (const auto* name : {"C", "D"}) Open(name);
     ui->CloseUI("C");
-    EXPECT_EQ(Shown(), "D") << "closed under it";
+    EXPECT_EQ(Shown(), "D") << "the top of the stack closed under it";
     ui->CloseUI("D");
     EXPECT_EQ(Shown(), "B");
 
     Open("C");
     When("C.ctrl.hide", [&] { ui->OpenUI("E"); });
     ui->CloseUI("C");
-    EXPECT_EQ(Shown(), "E") << "a HideOther panel opened as it closes";
+    EXPECT_EQ(Shown(), "E") << "opened as the top of the stack closes";
     ui->CloseUI("E");
     EXPECT_EQ(Shown(), "B");
 }
