@@ -227,6 +227,34 @@ TEST_F(Trees, AStartFromAnEndDuringAStopTakesEffectAfterIt) {
     }
 }
 
+TEST_F(Trees, AStartFromAnEndDuringADisposeIsNotHonoured) {
+    Make("Chain.graph");
+    answers["B"] = Running;
+    tree->Start();
+    Calls(1);
+    once["A-"] = [&] { tree->Start(); };
+    tree->Dispose();
+    EXPECT_EQ(Calls(2), "A-C-B-");
+    EXPECT_EQ(tree->btState(), BTState::UnStart);
+    tree->Start();
+    EXPECT_EQ(Calls(2), "");
+}
+
+TEST_F(Trees, AnActionWhoseConditionPausesTheTreeKeepsRunningUntilTheSwitch) {
+    Make("Guard.graph");
+    answers = {{"CA", Failed}, {"AB", Running}};
+    tree->Start();
+    Calls(3);
+    once["CA?"] = [&] {
+        answers["CA"] = Success;
+        tree->Pause();
+    };
+    EXPECT_EQ(Calls(3), "AB?CA?");
+    tree->UnPause();
+    EXPECT_EQ(Calls(1), "AB?CA?CA+CA?CA-AB-");
+    EXPECT_EQ(Calls(1), "AA+AA?CA?AA-");
+}
+
 TEST_F(Trees, ALongChainIsBuiltWithoutRecursion) {
     constexpr int length = 100'000;
     std::string graph = R"({"nodes": [{"kind": "EnterNode", "exit": [1]})";

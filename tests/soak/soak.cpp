@@ -15,6 +15,7 @@
 
 #include "orvane/base/text/format.h"
 #include "orvane/core/logging/log_util.h"
+#include "orvane/engine/canvas/canvas.h"
 #include "orvane/engine/canvas/raycast.h"
 #include "orvane/engine/controls/control.h"
 #include "orvane/engine/controls/toggle.h"
@@ -107,13 +108,15 @@ std::string MoreIn(const std::map<std::string, int>& after,
     return more;
 }
 
-/// What the player can press now.
+/// What the player can press now. One outside every canvas, as in a panel that is still being
+/// made, is neither drawn nor reached.
 std::vector<Control*> ShownControls() {
     std::vector<Control*> controls;
     for (const auto* root : World::Get().roots()) {
         if (!root->isActive()) continue;
         for (auto* control : root->GetComponentsInChildren<Control>()) {
-            if (control->AcceptsInput()) controls.push_back(control);
+            if (control->AcceptsInput() && control->transform().GetComponentInParents<Canvas>())
+                controls.push_back(control);
         }
     }
     return controls;
@@ -220,12 +223,13 @@ private:
     void Step() {
         StepFrames();
         ++frame_;
-        if (frame_ % 10 != 0) return;
+        // At every frame, since the player may leave a screen within a few.
         for (const auto& screen : screens) {
             if (!SceneObject::Find(screen.shown)) continue;
             if (!reached_.contains(screen.name)) lastNewScreen_ = frame_;
-            reached_[screen.name] += 10;
+            ++reached_[screen.name];
         }
+        if (frame_ % 10 != 0) return;
         if (!hasOpenedLog_ && SceneObject::Find(openLogConsole)) {
             hasOpenedLog_ = true;
             lastNewScreen_ = frame_;

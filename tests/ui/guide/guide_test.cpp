@@ -308,10 +308,15 @@ TEST_F(Guide, ThePointerOutlivesAButtonRebuiltInMidStep) {
     EXPECT_EQ(pointer->transform().parent(), UIRoot::MGuideRoot().get());
 }
 
-TEST_F(Guide, LiftsItsButtonAboveAPanelThatSortsItself) {
+/// The sorting order of a panel's own canvas.
+struct RaisedPanel : Guide, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Guide, RaisedPanel, testing::Values(5, INT_MAX));
+
+TEST_P(RaisedPanel, LiftsItsButtonAboveAPanelThatSortsItself) {
     const Offscreen screen;
     content.Add("Raised.prefab", R"({"name": "Raised", "rect": {"sizeDelta": [540, 960]},
-        "components": {"DynamicLoadObject": {}, "Canvas": {"hasOwnSorting": true, "sortingOrder": 5},
+        "components": {"DynamicLoadObject": {}, "Canvas": {"hasOwnSorting": true, "sortingOrder": )" +
+                                     std::to_string(GetParam()) + R"(},
                        "CanvasRaycaster": {}, "Image": {"color": "#0000FF"}},
         "children": [{"name": "Go", "rect": {"anchoredPosition": [0, -300]},
                       "components": {"Image": {"color": "#FF0000"}, "Button": {}}}]})");
@@ -321,7 +326,8 @@ TEST_F(Guide, LiftsItsButtonAboveAPanelThatSortsItself) {
         "Raised.prefab", UIRoot::MNormalTrans().get());
     StepFrames(2);
     const glm::ivec2 go = MiddleOf("Raised/Go");
-    EXPECT_THAT(screen.Capture("guide_raised_panel").at(go.x, go.y), IsColor("#FF0000"));
+    EXPECT_THAT(screen.Capture(Format("guide_raised_panel_{0}", GetParam())).at(go.x, go.y),
+                IsColor("#FF0000"));
     Tap("Raised/Go");
     EXPECT_EQ(Heard(), "( +up -up )");
     EXPECT_EQ(SceneObject::Find("Raised/Go")->components().size(), 2u);
@@ -345,6 +351,41 @@ TEST_F(Guide, AGuideStartedAsTheOneBeforeStopsKeepsBothMasks) {
     EXPECT_EQ(Heard(), "-two )");
     EXPECT_FALSE(UIRoot::MGuideMask()->isLive());
     EXPECT_TRUE(TapReachesTheGame());
+}
+
+TEST_F(Guide, WhenOneOfSeveralRunningGuidesStopsTheLatestStartedOfTheRestIsCurrent) {
+    for (const int id : {1, 2, 3}) {
+        AddGuide(Format("{0}", id), id, Format(R"([{{"type": "Talk", "name": "t{0}"}}])", id));
+    }
+    content.Add("GuideList.json", "1|2|3").Build();
+    Boot();
+    ASSERT_EQ(guides.curGuid, guides.GetGuide(3));
+
+    guides.GetGuide(2)->curretnStep->Stop();
+    ASSERT_EQ(guides.curGuid, guides.GetGuide(3)) << "one that is not current ends";
+    guides.curGuid->curretnStep->Stop();
+    ASSERT_EQ(guides.curGuid, guides.GetGuide(1)) << "the current one ends";
+    guides.curGuid->curretnStep->Stop();
+    EXPECT_EQ(guides.curGuid, nullptr);
+    EXPECT_TRUE(guides.IsAllGuideDone());
+    EXPECT_EQ(Heard(), "( +t1 ( +t2 ( +t3 -t2 )-t3 )-t1 )");
+    EXPECT_TRUE(TapReachesTheGame());
+}
+
+TEST_F(Guide, OneThatEndsOrFindsNothingToDoLeavesTheTopMaskAndTheBackKeyToAnotherThatRuns) {
+    AddGuide("1", 1, R"([{"type": "Talk", "name": "talk"}])");
+    AddGuide("2", {2, "GuideWhen", "later", 0, R"([{"type": "WaitSecond", "name": "wait"}])"});
+    AddGuide("3", {3, "GuideWhen", "later", 0, "[]"});
+    content.Add("GuideList.json", "1|2|3").Build();
+    Boot();
+    for (const int id : {2, 3}) {
+        guides.TryTiggerGuide(id);
+        EXPECT_FALSE(TapReachesTheGame()) << id;
+        EXPECT_FALSE(TouchUtil::isEscapeEnable()) << id;
+    }
+    guides.curGuid->curretnStep->Stop();
+    EXPECT_TRUE(TapReachesTheGame());
+    EXPECT_TRUE(TouchUtil::isEscapeEnable());
 }
 
 TEST_F(Guide, AButtonThatIsNotThereIsSoughtOnAndLoggedOnce) {

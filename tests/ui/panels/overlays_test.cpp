@@ -179,6 +179,17 @@ TEST_F(Overlays, AChainSkipsWhatDeclinesAndAPopUpClosesOnlyItself) {
     EXPECT_EQ(ui->MPopUILayer()->childCount(), 0);
 }
 
+TEST_F(Overlays, AChainGoesOnPastOneThatWasClosedBeforeItsTurn) {
+    ui->PopQueue({OfferOf(2), OfferOf(3), OfferOf(4)});
+    PopPanel::PopQueue().front().popPanel->Close();
+    PopPanel::pops()[0]->Close();
+    EXPECT_EQ(opened, "24");
+    CloseAllInTurn();
+    EXPECT_TRUE(PopPanel::PopQueue().empty());
+    StepFrames(3);
+    EXPECT_EQ(ui->MPopUILayer()->childCount(), 0);
+}
+
 TEST_F(Overlays, ACustomTransitionEndsEarlyOnUnscaledTime) {
     Clock::SetTimeScale(0);
     const auto pop = ui->Pop(PopPanel::Create("Quick"), PopType::Now);

@@ -294,6 +294,14 @@ TEST_P(Reentries, LeaveThePanelAsTheLastCallWants) {
         if (row.action == "close") ui->CloseUI("A");
         if (row.action == "destroy") ui->CloseUI("A", UICloseMode::Destroy);
         if (row.action == "reopen") ui->OpenUI("A");
+        if (row.action == "reopen, close") {
+            ui->OpenUI("A");
+            ui->CloseUI("A");
+        }
+        if (row.action == "close, reopen") {
+            ui->CloseUI("A");
+            ui->OpenUI("A");
+        }
     });
     bool isCalledBack = false;
     if (isClosing) {
@@ -346,7 +354,39 @@ INSTANTIATE_TEST_SUITE_P(
         Reentry{"view.hidden", "reopen", true, 2, true},
         Reentry{"view.hidden", "reopen", true, 2, true, true},
         Reentry{"model.hide", "destroy", false, 2, true},
-        Reentry{"view.hidden", "destroy", false, 2, true, true}));
+        Reentry{"view.hidden", "destroy", false, 2, true, true},
+        // The open waits for the hiding to end, and the close after it undoes it.
+        Reentry{"model.unregist", "reopen, close", false, 2, false},
+        Reentry{"ctrl.hide", "reopen, close", false, 2, false},
+        Reentry{"ctrl.hide", "reopen, close", false, 2, false, true},
+        Reentry{"view.hidden", "reopen, close", false, 2, false},
+        Reentry{"view.hidden", "reopen, close", false, 2, false, true},
+        Reentry{"ctrl.hide", "close, reopen", true, 2, true}));
+
+TEST_F(Panels, AnOpenThatWaitsForThePanelToBeMadeYieldsToALaterClose) {
+    Define("A");
+    Define("B", R"("showMode": "ReverseChange")");
+    Define("C", R"("showMode": "ReverseChange")");
+    Start();
+    Open("B");
+    bool isCalledBack = false;
+    for (const auto* name : {"A", "C"}) {
+        ui->OpenUI(name, [&](IPanel&) { isCalledBack = true; });
+        ui->CloseUI(name);
+    }
+    StepFrames(4);
+    EXPECT_EQ(Shown(), "B") << "the stack keeps its top";
+    EXPECT_FALSE(isCalledBack);
+    EXPECT_EQ(ui->GetPanelsCount(), 1);
+
+    ui->CloseUI("C");
+    for (const auto* name : {"A", "C"}) {
+        ui->CloseUI(name);
+        ui->OpenUI(name);
+    }
+    StepFrames(4);
+    EXPECT_EQ(Shown(), "AC");
+}
 
 TEST_F(Panels, AHideOtherPanelOpenedAsAnotherClosesKeepsTheOthersHidden) {
     Define("A");
@@ -361,6 +401,38 @@ TEST_F(Panels, AHideOtherPanelOpenedAsAnotherClosesKeepsTheOthersHidden) {
     EXPECT_EQ(Shown(), "E");
     ui->CloseUI("E");
     EXPECT_EQ(Shown(), "A");
+}
+
+TEST_F(Panels, AHideOtherPanelKeepsTheOthersHiddenFromReShowsAndClosesUnderIt) {
+    Define("A");
+    Define("B", R"("showMode": "ReverseChange")");
+    Define("C", R"("showMode": "ReverseChange")");
+    Define("D", R"("showMode": "HideOther")");
+    Define("E", R"("showMode": "HideOther")");
+    Start();
+    Open("E");
+    ui->CloseUI("E");
+
+    for (const auto* name : {"A", "B", "D"}) Open(name);
+    When("A.model.reshow", [&] { ui->OpenUI("E"); });
+    ui->CloseUI("D");
+    EXPECT_EQ(Shown(), "E") << "opened from a re-show";
+    ui->CloseUI("E");
+    EXPECT_EQ(Shown(), "AB");
+    ui->CloseUI("A");
+
+    for (const auto* name : {"C", "D"}) Open(name);
+    ui->CloseUI("C");
+    EXPECT_EQ(Shown(), "D") << "the top of the stack closed under it";
+    ui->CloseUI("D");
+    EXPECT_EQ(Shown(), "B");
+
+    Open("C");
+    When("C.ctrl.hide", [&] { ui->OpenUI("E"); });
+    ui->CloseUI("C");
+    EXPECT_EQ(Shown(), "E") << "opened as the top of the stack closes";
+    ui->CloseUI("E");
+    EXPECT_EQ(Shown(), "B");
 }
 
 TEST_F(Panels, APanelThatAnotherClosesAsAHideOtherPanelComesOrGoesStaysClosed) {

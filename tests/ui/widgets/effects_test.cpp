@@ -91,6 +91,22 @@ TEST(UIEffect, RecyclesItselfAfterItsLongestSystemButNeverOnAnEarlierTimer) {
     EXPECT_FALSE(pooled->isLive());
 }
 
+TEST(UIEffect, StaysLevelWithACanvasAtEitherEndOfTheOrder) {
+    TestContent content;
+    content.AddFramework().Add("Spark.prefab", R"({"components": {"UIEffect": {}},
+        "children": [{"components": {"ParticleSystem": {}}}]})");
+    content.Start();
+    Show(R"({"name": "Spot"})");
+    for (const auto& [order, layer] :
+         {std::pair(INT_MAX, UIEffectLayer::Up), std::pair(INT_MIN, UIEffectLayer::Down)}) {
+        UIMgr::MCanvas()->SetSortingOrder(order);
+        const auto effect = UIEffect::Allocate("Spark.prefab");
+        effect->Play(At("Spot"), layer, true);
+        EXPECT_EQ(effect->GetComponentInChildren<ParticleSystem>()->sortingOrder, order);
+        effect->Recycle();
+    }
+}
+
 TEST(Particles, ShrinkOnAWideScreenAndMoveWhileTheGameIsPaused) {
     Screen::Resize(2340, 1080);
     Clock::AdvanceRealTimeByHand();

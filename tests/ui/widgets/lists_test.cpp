@@ -205,6 +205,16 @@ TEST_P(WhileDrawing, AnItemMayChangeItsListAndWhatStaysIsInPlace) {
     }
 }
 
+TEST_F(Lists, AGridWithALargeCapMakesARowMoreThanItsValuesNeed) {
+    Build(LayoutType::Grid);
+    for (const int cap : {INT_MAX, INT_MAX - 2, INT_MAX - 4}) {
+        shelf->Init(cap, *root);
+        view->UpdateData(Numbers(10));
+        EXPECT_EQ(shelf->list().size(), 12u) << cap;
+        shelf->Dispose();
+    }
+}
+
 TEST_F(Lists, AFaultySetUpIsNamed) {
     Build(LayoutType::Grid);
     LogCapture log;

@@ -107,6 +107,17 @@ TEST_F(RedDots, AClickMayDestroyOrRefreshTheDotsAndTheOthersStillFollow) {
     }
 }
 
+TEST_F(RedDots, OneWithoutItsPictureIsNamedOnceAndTheOthersOfItsKeyStillFollow) {
+    LogCapture log;
+    Show(R"({"name": "Bare", "components": {"Image": {}, "Button": {}, "RedDotItem": {
+        "className": "MailDot", "parent": ["MenuDot"]}}},)" +
+         Dot("Menu", "MenuDot") + "," + Dot("Mail", "MailDot"));
+    MailDot::unread = 1;
+    for (int round = 0; round < 2; ++round) EXPECT_NO_THROW(RedDotTree::UpdateRedDot("MailDot"));
+    EXPECT_TRUE(IsShown("Mail/Dot") && IsShown("Menu/Dot"));
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("Bare has no redImage")));
+}
+
 TEST_F(RedDots, StayHiddenWithoutABaseConditionOrAClass) {
     Show(Dot("A", "LockedDot") + "," + Dot("B", "UnknownDot"));
     LogCapture log;

@@ -71,9 +71,12 @@ BTNodeResult BTNode_Action::OnUpdate() {
     auto* selector = isPreNodeIsSelectNode() ? selectNode()->selectNode() : selectNode();
     const auto mark = TreeMark();
     if (const auto* urgent = GetSelectorResult(selector, mark); urgent && urgent->id() != id()) {
+        // A tree that the condition has paused, or that is not started, stays where it is, and
+        // so does the action.
+        const bool isSwitching = btTree->btState() == BTState::Running;
         btTree->ForceNode(urgent->id());
         // A stop has ended it already, and a destruction ends the frame's work.
-        if (btTree && btTree->btState() != BTState::UnStart) OnEnd();
+        if (isSwitching && btTree && btTree->btState() != BTState::UnStart) OnEnd();
     }
     return SetResult(BTNodeResult::Success);
 }

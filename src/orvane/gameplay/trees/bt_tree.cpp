@@ -66,6 +66,8 @@ struct BTTree::Nodes {
     /// stop is over.
     bool isStopping = false;
     bool isStartDue = false;
+    /// From the start of Dispose: a start that a node asks for while it ends is not honoured.
+    bool isDisposing = false;
 
     explicit Nodes(const BTGragh& graph) {
         auto& first = *graph.nodes().front();
@@ -202,7 +204,7 @@ void BTTree::Init(const Values& args) {
 }
 
 void BTTree::Start() {
-    if (!nodes_) return;
+    if (!nodes_ || nodes_->isDisposing) return;
     if (nodes_->isStopping) {
         nodes_->isStartDue = true;
     } else if (coroutineModel_.IsDone()) {
@@ -264,9 +266,9 @@ void BTTree::ForceNode(int id) {
 
 void BTTree::Dispose() {
     const Handle self(this);
+    if (nodes_) nodes_->isDisposing = true;
     if (btState_ != BTState::UnStart) Stop();
     if (!self) return;
-    // A node's OnEnd may have started the tree again.
     DropRoutine();
     btState_ = BTState::UnStart;
     nodes_.reset();

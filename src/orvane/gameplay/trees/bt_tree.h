@@ -51,7 +51,8 @@ public:
     void Stop();
     /// Goes on at that node at once, without ending the current one. Ignored while paused.
     void ForceNode(int id);
-    /// Stops the tree and lets go of its nodes.
+    /// Stops the tree and lets go of its nodes. A start that a node asks for as it ends is not
+    /// honoured, so every node that was started has been ended.
     void Dispose();
 
 private:

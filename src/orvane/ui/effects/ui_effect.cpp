@@ -1,5 +1,8 @@
 #include "orvane/ui/effects/ui_effect.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "orvane/core/scene/scene_object_extender.h"
 #include "orvane/ui/panels/ui_mgr.h"
 
@@ -43,10 +46,13 @@ void UIEffect::Play(Transform& parent, bool loop) {
 }
 
 void UIEffect::Play(Transform& parent, UIEffectLayer layer, bool loop) {
-    const int order = UIMgr::MCanvas()->sortingOrder() +
-                      (layer == UIEffectLayer::Up ? layerDistance : -layerDistance);
+    // Level with a canvas that its template has put at either end of the order.
+    const auto order =
+        std::clamp<long long>(UIMgr::MCanvas()->sortingOrder() +
+                                  (layer == UIEffectLayer::Up ? 1LL : -1LL) * layerDistance,
+                              std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     for (const auto& system : particles_) {
-        if (system) system->sortingOrder = order;
+        if (system) system->sortingOrder = static_cast<int>(order);
     }
     Play(parent, loop);
 }

@@ -1,6 +1,7 @@
 #include "orvane/ui/guide/button_click_guide.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "orvane/base/text/parse.h"
 #include "orvane/base/text/strings.h"
@@ -41,12 +42,16 @@ int DrawingOrder(const Transform* at) {
     return canvas ? canvas->sortingOrder() : 0;
 }
 
-/// Above its panel and both masks, wherever those are drawn.
+/// Above its panel and both masks, wherever those are drawn; level with one that a template has
+/// put at the very top.
 int LiftedOrder(const Transform& button) {
     const auto topMask = UIRoot::MTopMask();
-    return std::max({liftedOrder, DrawingOrder(button.parent()) + 1,
-                     DrawingOrder(&UIRoot::MGuideMask()->transform()) + 1,
-                     DrawingOrder(topMask ? &topMask->mask->transform() : nullptr) + 1});
+    const auto above = [](const Transform* at) {
+        return std::min<long long>(DrawingOrder(at) + 1LL, std::numeric_limits<int>::max());
+    };
+    return static_cast<int>(std::max({static_cast<long long>(liftedOrder), above(button.parent()),
+                                      above(&UIRoot::MGuideMask()->transform()),
+                                      above(topMask ? &topMask->mask->transform() : nullptr)}));
 }
 
 }  // namespace

@@ -144,11 +144,15 @@ void GuideManager::ClearAllGuidListener() {
 
 void GuideManager::OnGuidStart(GuideObject& guide) {
     curGuid = guide.shared_from_this();
+    std::erase(running_, curGuid);
+    running_.push_back(curGuid);
     onGuidStart(guide);
 }
 
 void GuideManager::OnGuidStop(GuideObject& guide) {
-    curGuid = nullptr;
+    // Another guide may still run, and the game ends its Talk steps through curGuid.
+    std::erase_if(running_, [&](const GuidePtr& each) { return each.get() == &guide; });
+    curGuid = running_.empty() ? nullptr : running_.back();
     guides_.erase(guide.data.id);
     onGuidStop(guide);
 }
@@ -159,7 +163,13 @@ void GuideManager::OnStepStart(IGuideStep& step) {
 }
 
 void GuideManager::OnStepStop(IGuideStep& step) {
-    TouchUtil::EnableEscape(true);
+    // The back key stays off while a step of another guide runs.
+    const auto isOtherStepRunning = [&](const auto& entry) {
+        const auto& [id, guide] = entry;
+        return guide->IsRunning() && guide.get() != step.guide.get() && guide->curretnStep &&
+               !guide->curretnStep->isDone();
+    };
+    if (std::ranges::none_of(guides_, isOtherStepRunning)) TouchUtil::EnableEscape(true);
     onGuidSetpStop(step);
 }
 

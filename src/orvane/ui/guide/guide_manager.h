@@ -21,7 +21,7 @@ public:
     Event<GuideObject&> onGuidStop;
     Event<IGuideStep&> onGuidStepStart;
     Event<IGuideStep&> onGuidSetpStop;
-    /// The one that has started and not yet stopped.
+    /// The one that has started and not yet stopped; of several, the latest started.
     GuidePtr curGuid;
     /// For the game; Init sets it.
     bool isOpenGuide = false;
@@ -58,6 +58,8 @@ private:
     void OnStepStop(IGuideStep& step);
 
     OrderedMap<int, GuidePtr> guides_;
+    /// Those that have started and not yet stopped, the latest last; curGuid is its back.
+    std::vector<GuidePtr> running_;
 };
 
 }  // namespace Orvane::UIKit

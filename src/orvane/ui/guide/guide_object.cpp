@@ -106,7 +106,9 @@ void GuideObject::Start() {
     const auto step = state_ == State::Waiting ? GetCurrentStep() : nullptr;
     if (!step) {
         LogUtil::LogFormat(tag, "id={0}的新手引导已经完成了", data.id);
-        return UIManager::Instance()->CloseTopMask();
+        // Not from under another guide that runs.
+        if (!GuideManager::Instance().IsAnyGuideRunning()) UIManager::Instance()->CloseTopMask();
+        return;
     }
     state_ = State::Running;
     LogUtil::LogFormat(tag, "开始执行新手引导 ID={0}", data.id);

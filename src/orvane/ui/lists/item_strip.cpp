@@ -99,7 +99,10 @@ void ItemStrip::Reset() {
 void ItemStrip::UpdateContent() {
     firstIndex_ = 0;
     SortByName(items_);
-    while (itemCount() < std::min(maxItemCount_ + contraintCount_, datasNum_)) {
+    // A grid gets a row more than the cap, which the game may set as high as it likes.
+    const auto wanted =
+        std::min<long long>(static_cast<long long>(maxItemCount_) + contraintCount_, datasNum_);
+    while (itemCount() < wanted) {
         auto& item = *items_.emplace_back(TakeItem());
         Core::TransformExtender::SetParentZero(item.transform(), itemRoot);
     }

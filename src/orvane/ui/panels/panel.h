@@ -150,6 +150,10 @@ private:
     std::shared_ptr<PanelView> view_;
     std::vector<Action<>> afterHiding_;
     int hidingDepth_ = 0;
+    /// The opens that wait for its making or its hiding to end. A close asked for meanwhile
+    /// cancels them, since it is the later call.
+    int waitingOpens_ = 0;
+    unsigned openCancels_ = 0;
     /// Since it was last shown; the manager freezes a panel once.
     bool isFrozen_ = false;
     /// While the manager shows it, and whether a part or a listener has closed it meanwhile, in

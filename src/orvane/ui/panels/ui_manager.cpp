@@ -80,9 +80,16 @@ void UIManager::WhenReady(const std::string& uiName, Action<PanelPtr> use) {
     if (const auto* pooled = pool_.Find(uiName)) {
         const auto [panel, making] = *pooled;
         // A part that opens its own panel while that hides comes after the hiding.
-        making.Then({this, [panel, use] {
-                         if (!panel->isDestroyed()) panel->WhenNotHiding([=] { use(panel); });
-                     }});
+        const Action<> open(this, [this, panel, use, cancels = panel->openCancels_] {
+            --panel->waitingOpens_;
+            if (panel->isDestroyed()) return;
+            if (panel->openCancels_ == cancels) return use(panel);
+            // Made for an open that a close has undone, it waits hidden as a closed panel does.
+            if (const auto view = panel->View(); view && !IsOpen(panel))
+                view->gameObject().SetActive(false);
+        });
+        ++panel->waitingOpens_;
+        making.Then([panel, open] { panel->WhenNotHiding(open); });
     }
 }
 
@@ -197,8 +204,15 @@ std::vector<UIManager::PanelPtr> UIManager::OpenPanels() const {
 void UIManager::CloseUI(NameKey uiName, UICloseMode mode) {
     const auto panel = Find(uiName.view());
     if (!panel) return;
+    // The opens that still wait are undone. For a ReverseChange panel such an open would have put
+    // it on top, which is what this close would take away, so the stack stays as it is.
+    const bool cancelsAnOpen = panel->waitingOpens_ > 0;
+    if (cancelsAnOpen) ++panel->openCancels_;
+    const auto closed = cancelsAnOpen && panel->PanelInfo.showMode == ShowMode::ReverseChange
+                            ? nullptr
+                            : CloseByShowMode(panel, mode);
     // One that is hidden goes at the end of its transition; any other has nothing to wait for.
-    if (CloseByShowMode(panel, mode) != panel && mode == UICloseMode::Destroy) panel->Destroy();
+    if (closed != panel && mode == UICloseMode::Destroy) panel->Destroy();
 }
 
 void UIManager::CloseUI(NameKey uiName, UICloseMode mode, TransitionType closeTransitionType,
@@ -228,15 +242,24 @@ UIManager::PanelPtr UIManager::CloseByShowMode(const PanelPtr& panel, UICloseMod
     const auto hidingsBefore = otherHidings_;
     Hide(closed, panel->PanelInfo.closeTransitionType, mode);
 
-    if (showMode == ShowMode::ReverseChange && !stack_.empty()) ReShow(stack_.back());
+    // Not from under a HideOther panel, which re-shows it as it closes.
+    if (showMode == ShowMode::ReverseChange && !stack_.empty() && !IsAnyHideOtherShown())
+        ReShow(stack_.back());
     // Unless its hiding has shown another panel that hides them all.
     if (showMode == ShowMode::HideOther && otherHidings_ == hidingsBefore) {
         // Not one that a listener of another has closed meanwhile.
+        // Nor after one that a re-shown panel opens, which hides them all again.
         for (const auto& other : OpenPanels()) {
+            if (otherHidings_ != hidingsBefore) break;
             if (IsOpen(other)) ReShow(other);
         }
     }
     return closed;
+}
+
+bool UIManager::IsAnyHideOtherShown() const {
+    return std::ranges::any_of(
+        shown_, [](const PanelPtr& one) { return one->PanelInfo.showMode == ShowMode::HideOther; });
 }
 
 void UIManager::ReShow(PanelPtr panel) {

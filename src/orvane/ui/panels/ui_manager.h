@@ -174,6 +174,7 @@ private:
     /// Each panel under the top of the stack is frozen once.
     void FreezeTop();
     void ReShow(PanelPtr panel);
+    bool IsAnyHideOtherShown() const;
     void Hide(PanelPtr panel, TransitionType transitionType, UICloseMode mode);
     /// Runs a step that shows the panel, within which a part may hide it again.
     void Reveal(const PanelPtr& panel, const Action<>& step);

@@ -55,7 +55,8 @@ void PopPanel::PopNext() {
     while (!PopQueue().empty()) {
         const auto next = std::move(PopQueue().front());
         PopQueue().pop_front();
-        if (!next.popPanel) continue;
+        // One that the game has closed before its turn waits only for its destruction.
+        if (!next.popPanel || next.popPanel->isClosing_) continue;
         if (next.popPanel->IsPopConditionDone()) return next.Open();
         next.popPanel->QueueForDestruction();
     }

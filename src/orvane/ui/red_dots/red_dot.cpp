@@ -33,8 +33,13 @@ void RedDotItem::UpdateRed() {
         return Core::LogUtil::LogErrorFormat("RedDotItem",
                                              "The red dot {0} is among its own parents", className);
     }
-    redImage->sceneObject().SetActive(redDotObj_ && redDotObj_->baseCondition() &&
-                                      redDotObj_->IsRed());
+    const bool isRed = redDotObj_ && redDotObj_->baseCondition() && redDotObj_->IsRed();
+    if (redImage) {
+        redImage->sceneObject().SetActive(isRed);
+    } else if (!std::exchange(isNamedBroken_, true)) {
+        Log::Error(Format("The red dot {0} at {1} has no redImage to show", className,
+                          transform().path()));
+    }
 
     isRefreshingParents_ = true;
     const OnScopeExit whenDone([this] { isRefreshingParents_ = false; });
@@ -42,7 +47,7 @@ void RedDotItem::UpdateRed() {
 }
 
 void RedDotItem::OnClick() {
-    if (!redDotObj_ || !redImage->sceneObject().isActive()) return;
+    if (!redDotObj_ || !redImage || !redImage->sceneObject().isActive()) return;
     redDotObj_->OnClick(*this);
     if (!isDestroyed()) UpdateRed();
 }

@@ -87,6 +87,7 @@ public:
     std::vector<std::string> parent;
     /// Its key, and the name of its class in the game's namespace. Without that class it is hidden.
     std::string className;
+    /// Without one, the dot is named once and shows nothing.
     Handle<Image> redImage;
 
     SceneObject& go() const override { return sceneObject(); }
@@ -103,6 +104,8 @@ protected:
 private:
     std::shared_ptr<IRedDotObj> redDotObj_;
     bool isRefreshingParents_ = false;
+    /// A dot without its picture is named once, and its key's other dots are still refreshed.
+    bool isNamedBroken_ = false;
 
     ORVANE_DESCRIBE(RedDotItem, (Component), (parent, className, redImage));
 };
