@@ -120,7 +120,7 @@ Routine GameLauncher::RunSteps() {
 }
 
 // Until a complete version of the content is on the device, the game cannot be played: the tip
-// shows, as without network, and each retry updates again.
+// shows, as without network, and each retry updates again. Main thread only.
 Routine GameLauncher::UpdateContent(Core::AsyncProcess process, bool needsNewerApp) {
     auto& assets = AssetsManager::Instance();
     while (true) {
@@ -133,6 +133,8 @@ Routine GameLauncher::UpdateContent(Core::AsyncProcess process, bool needsNewerA
             missing = found.Get();
         }
         if (missing.empty()) co_return;
+        // Content that only the app brings cannot arrive later.
+        if (AppConfig::Loaded().playMode == AssetsKit::AppPlayMode::Offline) throw IoError(missing);
 
         Log::Error(missing);
         netError->sceneObject().SetActive(true);
