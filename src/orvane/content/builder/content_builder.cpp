@@ -104,8 +104,6 @@ private:
         return std::chrono::duration_cast<std::chrono::seconds>(now).count();
     }
 
-    fs::path InApp(const std::string& path) const { return fs::path(build_.builtInFolder) / path; }
-
     void CheckInput() const {
         if (config_.packageName.empty() || !Files::StaysInside(config_.appVersion)) {
             throw FormatError(

@@ -63,16 +63,12 @@ Manifest PackageWriter::Publish(std::string_view privateKey, std::string version
 void PackageWriter::CheckSuccessor(const Manifest& next, std::string_view privateKey) const {
     const auto newest = Files::ReadIfExists(options_.serverFolder + "/" +
                                             PackageFiles::VersionFile(next.packageName));
-    const auto served =
-        newest ? ReadPublished(PackageFiles::ManifestFile(next.packageName, Strings::Trim(*newest)),
-                               privateKey)
-               : std::nullopt;
+    const auto served = newest ? ReadPublished(Strings::Trim(*newest), privateKey) : std::nullopt;
     if (served && next.published < served->published) {
         throw FormatError(Format("The time of publication {0} is before {1}, that of version {2}",
                                  next.published, served->published, served->version));
     }
-    auto earlier =
-        ReadPublished(PackageFiles::ManifestFile(next.packageName, next.version), privateKey);
+    auto earlier = ReadPublished(next.version, privateKey);
     if (!earlier) return;
     earlier->published = next.published;
     if (Json::Write(*earlier) != Json::Write(next)) {
@@ -81,9 +77,10 @@ void PackageWriter::CheckSuccessor(const Manifest& next, std::string_view privat
     }
 }
 
-std::optional<Manifest> PackageWriter::ReadPublished(const std::string& fileName,
+std::optional<Manifest> PackageWriter::ReadPublished(std::string_view version,
                                                      std::string_view privateKey) const {
     try {
+        const auto fileName = PackageFiles::ManifestFile(manifest_.packageName, version);
         const auto file = Files::ReadIfExists(options_.serverFolder + "/" + fileName);
         if (!file) return std::nullopt;
         const auto publicKey = Hex::Encode(Ed25519::PublicKeyOf(Hex::Decode(privateKey)));

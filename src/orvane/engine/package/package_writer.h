@@ -44,8 +44,9 @@ public:
 
 private:
     void CheckSuccessor(const Manifest& next, std::string_view privateKey) const;
-    /// Nothing for a file that the server lacks, or that no longer opens under the key.
-    std::optional<Manifest> ReadPublished(const std::string& fileName,
+    /// The manifest of a version on the server; nothing when it has none, or none that opens
+    /// under the key.
+    std::optional<Manifest> ReadPublished(std::string_view version,
                                           std::string_view privateKey) const;
     void Write(const std::string& fileName, std::string_view bytes, bool isBuiltIn);
 
