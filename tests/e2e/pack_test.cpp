@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -257,17 +255,17 @@ TEST_F(PackTest, ABuildStopsWhileAnotherHoldsItsOutput) {
     // However they meet, the version file names a manifest that is there.
     folder.Write("a/AssetPackages/HotUpdate/Assets/Motto.txt", "a");
     folder.Write("b/AssetPackages/HotUpdate/Assets/Motto.txt", "b");
-    const auto build = [&](const std::string& content, int published) {
-        return Format(
-            "'{0}' build --settings settings.json --key key --published {1} "
-            "--built-in built/app --server built/server '{2}' {3} 2>>errors &",
-            InBuild("bin/orvane-pack"), published, InSource("sample/content"), content);
-    };
-    ASSERT_TRUE(Shell(folder, build("a", 1800000000) + build("b", 1800000000) +
-                                  build("a", 1800000000) + build("b", 1800000000) + "wait"));
-    std::istringstream errors(folder.Read("errors"));
-    for (std::string line; std::getline(errors, line);) {
-        EXPECT_THAT(line, HasSubstr("in use by another build"));
+    std::string builds;
+    for (int i = 1; i <= 4; ++i) {
+        builds += Format(
+            "'{0}' build --settings settings.json --key key --published 1800000000 --built-in "
+            "built/app --server built/server '{1}' {2} >/dev/null 2>errors{3} & ",
+            InBuild("bin/orvane-pack"), InSource("sample/content"), i % 2 ? "a" : "b", i);
+    }
+    ASSERT_TRUE(Shell(folder, builds + "wait"));
+    for (int i = 1; i <= 4; ++i) {
+        const auto error = folder.Read(Format("errors{0}", i));
+        EXPECT_TRUE(error.empty() || Strings::Contains(error, "in use by another build")) << error;
     }
     const std::string version(
         Strings::Trim(folder.Read("built/server/CDN/PC/v1.0.0/LanternVale.version")));
