@@ -165,7 +165,10 @@ TEST_F(PackTest, ARebuildHoldsExactlyTheNewTreeAndAFailedOneLeavesTheLastGoodApp
     EXPECT_TRUE(Shell(folder, "diff -r last/app built/app"));
     EXPECT_EQ(folder.Read("built/server/CDN/PC/v1.0.0/LanternVale.version"),
               folder.Read("last/server/CDN/PC/v1.0.0/LanternVale.version"));
+    EXPECT_TRUE(Shell(folder, "test $(ls -A built | wc -l) = 2"));
 
+    // What a build that was killed left beside the app goes with the next one.
+    ASSERT_TRUE(Shell(folder, "mkdir -p built/.app.new-$(sh -c 'echo $$')/Packages"));
     folder.Write("game/UpdateNotice/v9.0.0.json", R"({"en": "Newer"})");
     ASSERT_TRUE(Build("built", "game")) << folder.Read("error");
     EXPECT_EQ(folder.Read("built/app/AOTDlls/AOTDLL.txt"), "Other");
