@@ -29,10 +29,26 @@ struct Arguments {
     std::string out;
 };
 
+/// A pipe or a device would keep the run waiting.
+const std::string& RequireFile(const std::string& path) {
+    if (!std::filesystem::is_regular_file(path)) throw IoError(path + " is not a file");
+    return path;
+}
+
+std::string ReadSigningKey(const std::string& keyFile) {
+    std::string key(Strings::Trim(Files::Read(RequireFile(keyFile))));
+    try {
+        Ed25519::PublicKeyOf(Hex::Decode(key));
+    } catch (const Error& error) {
+        throw CryptoError(Format("{0} holds no signing key: {1}", keyFile, error.what()));
+    }
+    return key;
+}
+
 void Build(Arguments arguments) {
-    Settings::Current() = Settings::Load(arguments.settingsFile);
-    const auto key = Files::Read(arguments.keyFile);
-    arguments.build.signingKey = Strings::Trim(key);
+    Settings::Current() = Settings::Load(RequireFile(arguments.settingsFile));
+    arguments.build.signingKey = ReadSigningKey(arguments.keyFile);
+    if (!arguments.build.moduleFile.empty()) RequireFile(arguments.build.moduleFile);
     PictureFiles::Install();  // For the atlases.
     const auto manifest = arguments.build.Run();
     std::cout << Format("{0} {1}: {2} bundles\n", manifest.packageName, manifest.version,
@@ -40,11 +56,10 @@ void Build(Arguments arguments) {
 }
 
 void MakeKey(const std::string& keyFile) {
-    if (std::filesystem::exists(keyFile)) {
+    const auto keys = Ed25519::GenerateKeyPair();
+    if (!Files::Create(keyFile, Hex::Encode(keys.privateKey) + "\n", 0600)) {
         throw IoError(keyFile + " exists, and the apps that trust it would accept no other key");
     }
-    const auto keys = Ed25519::GenerateKeyPair();
-    Files::Replace(keyFile, Hex::Encode(keys.privateKey) + "\n", 0600);
     std::cout << Hex::Encode(keys.publicKey) << '\n';
 }
 
@@ -57,7 +72,7 @@ void TakePassPhrase() {
 
 void Protect(const std::string& in, const std::string& out) {
     TakePassPhrase();
-    const auto json = AssetsKit::ContentTree::ReadJson(in);
+    const auto json = AssetsKit::ContentTree::ReadJson(RequireFile(in));
     if (!Protection::EncryptAndWriteToFile(EncryptType::SHA256, json, out)) {
         throw IoError("Cannot write " + out);
     }
@@ -65,7 +80,7 @@ void Protect(const std::string& in, const std::string& out) {
 
 void Unprotect(const std::string& in, const std::string& out) {
     TakePassPhrase();
-    const auto text = Utf8::FromFileBytes(Files::Read(in));
+    const auto text = Utf8::FromFileBytes(Files::Read(RequireFile(in)));
     std::string json;
     try {
         json = Protection::DeEncrypt(EncryptType::SHA256, text);

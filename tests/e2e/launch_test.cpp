@@ -1,7 +1,10 @@
 #include <filesystem>
 
 #include "orvane/base/io/files.h"
+#include "orvane/base/json/json.h"
 #include "orvane/base/text/strings.h"
+#include "orvane/engine/canvas/text.h"
+#include "orvane/engine/package/manifest.h"
 #include "orvane/engine/web/url.h"
 #include "orvane/platform/player/player.h"
 
@@ -9,6 +12,7 @@
 #include "support/http_server.h"
 #include "support/log_capture.h"
 #include "support/nginx.h"
+#include "support/pointing.h"
 #include "support/staged_sample.h"
 
 namespace Orvane::Testing {
@@ -30,6 +34,20 @@ std::string PlayUntil(const StagedSample& sample, std::string_view line, int sta
     EXPECT_TRUE(player.WaitFor(line)) << "No \"" << line << "\" in:\n" << player.output();
     EXPECT_EQ(player.Stop(), status) << player.output();
     return player.output();
+}
+
+/// The file of the bundle that holds an asset, in the one version that the server has.
+std::string BundleOf(const StagedSample& sample, std::string_view asset) {
+    for (const auto& file : fs::directory_iterator(sample.serverFolder() + "/CDN/PC/v1.0.0")) {
+        if (file.path().extension() != ".manifest") continue;
+        const auto text = Files::Read(file.path());
+        for (const auto& bundle : Json::Read<Manifest>(text.substr(text.find('\n') + 1)).bundles) {
+            if (std::ranges::any_of(bundle.assets,
+                                    [&](const auto& at) { return at.ends_with(asset); }))
+                return bundle.fileName();
+        }
+    }
+    throw MissingKeyError(Format("No bundle holds {0}", asset));
 }
 
 class LaunchTest : public testing::Test {
@@ -99,8 +117,54 @@ TEST_F(LaunchTest, ANewerAppOrAForcedUpdateGivesThePromptAndNoModule) {
 
 TEST_F(LaunchTest, AFirstStartWithoutNetworkShowsTheTipAndSaysWhatIsMissing) {
     server.Stop();
-    EXPECT_THAT(PlayUntil(sample, "The game module Game.dll.bytes", 1, "none"),
-                AllOf(HasSubstr("弹窗弹出"), Not(HasSubstr(moduleEntered))));
+    EXPECT_THAT(PlayUntil(sample, "lacks", 0, "none"),
+                AllOf(HasSubstr("弹窗弹出"), HasSubstr("lacks"), Not(HasSubstr(moduleEntered))));
+}
+
+TEST_F(LaunchTest, AFirstStartThatMissesOneFileWaitsAtTheTipAndNeverEntersHalfAGame) {
+    for (const auto* asset : {"Home.prefab", "GuideList.json", "localizationConfig.json"}) {
+        fs::remove_all(sample.dataFolder());
+        TamperWith(BundleOf(sample, asset), [](auto& reply) { reply.status = 503; });
+        EXPECT_THAT(PlayUntil(sample, "弹窗弹出"),
+                    AllOf(HasSubstr("lacks"), Not(HasSubstr(moduleEntered))))
+            << asset;
+    }
+}
+
+TEST(LaunchRetryTest, TheTipsRetryPlaysWholeOnceTheMissingFileIsServed) {
+    StagedSample sample;
+    HttpServer server;
+    server.ServeFolder(sample.serverFolder());
+    sample.Publish(server.port());
+    const auto bundle = BundleOf(sample, "Home.prefab");
+    server.Tamper([&](const HttpCall& call, HttpReply& reply) {
+        if (call.path.ends_with(bundle)) reply.status = 503;
+    });
+
+    const LogCapture log;
+    const Player player({.appFolder = sample.appFolder(),
+                         .dataFolder = sample.dataFolder(),
+                         .isHeadless = true,
+                         .network = Reachability::Lan});
+    constexpr auto tip = "Launcher/Dialogs/NoNetwork";
+    ASSERT_TRUE(StepUntil([&] { return SceneObject::Find(tip) || Application::hasFailed(); }));
+    EXPECT_THAT(log.errors(), testing::ElementsAre(HasSubstr("lacks")));
+    // It stays, as long as nobody retries.
+    StepFrames(30);
+    EXPECT_TRUE(SceneObject::Find(tip));
+    EXPECT_FALSE(SceneObject::Find("Home"));
+
+    server.Tamper(nullptr);
+    Tap(std::string(tip) + "/Card/Retry");
+    ASSERT_TRUE(StepUntil(
+        [&] { return std::ranges::count(log.lines(), sampleRuns) || Application::hasFailed(); }));
+    ASSERT_TRUE(StepUntil([] { return !SceneObject::Find("Loading/Normal"); }));
+    StepFrames(2);
+    ASSERT_TRUE(SceneObject::Find("Home/Embers"));
+    EXPECT_THAT(SceneObject::Find("Home/Embers")->GetComponent<Text>()->text(),
+                testing::StartsWith("Embers: "));
+    EXPECT_EQ(log.errors().size(), 1);
+    EXPECT_FALSE(Application::hasFailed());
 }
 
 TEST_F(LaunchTest, ATamperedUpdateIsRefusedAndTheLastGoodGameRuns) {

@@ -99,6 +99,15 @@ TEST_F(LauncherTest, AWaitingStepThatFailedShowsItsReason) {
     EXPECT_THAT(panel->textInfo->text(), HasSubstr("appConfig.json"));
 }
 
+TEST_F(LauncherTest, AnAppWithoutTheContentThatOnlyItBringsSaysSoAndOffersNoRetry) {
+    Load();
+    std::filesystem::remove_all(Application::host().builtInFolder + "/Packages");
+    ASSERT_TRUE(StepUntil([] { return Application::hasFailed(); }));
+    StepFrames();
+    EXPECT_THAT(panel->textInfo->text(), HasSubstr("The package Main has no content"));
+    EXPECT_FALSE(IsShown(launcher->netError));
+}
+
 TEST_F(LauncherTest, ADamagedSaveFileIsNamedAndKept) {
     const std::filesystem::path save =
         Application::host().persistentFolder + "/Save/Save_PlayerLogInData.es3";

@@ -106,6 +106,30 @@ void Replace(const fs::path& path, std::string_view bytes, unsigned mode) {
     }
 }
 
+bool Create(const fs::path& path, std::string_view bytes, unsigned mode) {
+    RemoveLeftDrafts(path);
+    const auto draft = DraftBeside(path);
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const Descriptor file(::open(draft.c_str(), flags, mode), path);
+    try {
+        file.Write(bytes);
+        file.Sync();
+        // Unlike a rename, a link never takes the place of a file.
+        const bool isNew = ::link(draft.c_str(), path.c_str()) == 0;
+        if (!isNew && errno != EEXIST) RaiseSystemError("create", path.native());
+        ::unlink(draft.c_str());
+        if (isNew) {
+            Descriptor::Open(path.has_parent_path() ? path.parent_path() : ".",
+                             O_RDONLY | O_DIRECTORY)
+                .Sync();
+        }
+        return isNew;
+    } catch (...) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+}
+
 void Commit(const fs::path& from, const fs::path& to) {
     Descriptor::Open(from, O_RDONLY).Sync();
     RenameDurably(from, to);

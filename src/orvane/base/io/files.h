@@ -18,6 +18,11 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& path);
 /// left beside it is removed.
 void Replace(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0666);
 
+/// With the promise of Replace, but only where there is no file of that name yet: false, and
+/// nothing written, where there is. Of several processes that create one file at once, one wins.
+[[nodiscard]] bool Create(const std::filesystem::path& path, std::string_view bytes,
+                          unsigned mode = 0666);
+
 /// Moves a finished file over `to`, on the same file system, with the promise of Replace.
 void Commit(const std::filesystem::path& from, const std::filesystem::path& to);
 

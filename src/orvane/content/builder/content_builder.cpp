@@ -6,9 +6,11 @@
 #include "orvane/base/crypto/public_key.h"
 #include "orvane/base/io/files.h"
 #include "orvane/base/json/json.h"
+#include "orvane/base/text/strings.h"
 #include "orvane/base/text/utf8.h"
 #include "orvane/content/assets/assets_map.h"
 #include "orvane/content/builder/content_tree.h"
+#include "orvane/content/builder/output_folders.h"
 #include "orvane/content/config/app_config.h"
 #include "orvane/content/config/kit_configs.h"
 #include "orvane/content/package/bundle_stream.h"
@@ -73,11 +75,15 @@ public:
 
     Manifest Run() {
         const auto platformRoot = fs::path(build_.serverFolder) / "CDN" / build_.platform;
+        const OutputLock lock({build_.serverFolder, build_.builtInFolder});
+        // What can still be refused is read before anything is written.
+        const auto versionFiles = VersionFiles();
+        const BuiltInStage stage(build_.builtInFolder);
         PackageWriter writer({
             .packageName = config_.packageName,
             .appVersion = config_.appVersion,
             .serverFolder = platformRoot / config_.appVersion,
-            .builtInFolder = InApp(PackageFiles::Folder(config_.packageName)),
+            .builtInFolder = stage.folder() / PackageFiles::Folder(config_.packageName),
             // Only this mode opens bundles through the decryption hook.
             .scrambleKey = config_.playMode == AppPlayMode::Online
                                ? std::optional(BundleStream::KEY())
@@ -85,9 +91,13 @@ public:
         });
         WriteAssets(writer);
         WriteAssetsMap(writer);
-        WriteBuiltInContent();
-        WriteVersionFiles(platformRoot / "Version");
-        return writer.Publish(build_.signingKey, build_.packageVersion, PublicationTime());
+        WriteBuiltInContent(stage.folder());
+        return writer.Publish(build_.signingKey, build_.packageVersion, PublicationTime(), [&] {
+            stage.Commit();
+            for (const auto& [path, bytes] : versionFiles) {
+                WriteFile(platformRoot / "Version" / path, bytes);
+            }
+        });
     }
 
 private:
@@ -96,8 +106,6 @@ private:
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         return std::chrono::duration_cast<std::chrono::seconds>(now).count();
     }
-
-    fs::path InApp(const std::string& path) const { return fs::path(build_.builtInFolder) / path; }
 
     void CheckInput() const {
         if (config_.packageName.empty() || !Files::StaysInside(config_.appVersion)) {
@@ -157,8 +165,9 @@ private:
         }
         for (const auto& [path, assets] : groups) {
             std::map<std::string, std::string> bytes;
-            for (const auto& asset : assets)
-                bytes[AssetsMap::LocationOf(asset.path)] = BytesOf(asset);
+            for (const auto& asset : assets) {
+                bytes[AssetsMap::LocationOf(asset.path)] = Checked(asset.source, BytesOf(asset));
+            }
             const auto rule = tree_.RuleFor(path);
             WriteBundle(writer, bytes, rule.tags, rule.builtIn);
         }
@@ -182,21 +191,34 @@ private:
             {config_.packageName, bundle.fileName(), ToText(bundle.crc)});
     }
 
-    void WriteBuiltInContent() const {
+    void WriteBuiltInContent(const fs::path& app) const {
         for (const auto& [path, source] : tree_.builtInFiles) {
-            WriteFile(InApp(path), Files::Read(source));
+            WriteFile(app / path, Checked(source, Files::Read(source)));
         }
-        WriteFile(InApp("Configs") / AppConfig::assetName, Protect(Json::Write(config_)));
-        WriteFile(InApp(BuildinFileManifest::path), Json::Write(builtIn_, Json::Layout::Indented));
+        WriteFile(app / "Configs" / AppConfig::assetName, Protect(Json::Write(config_)));
+        WriteFile(app / BuildinFileManifest::path, Json::Write(builtIn_, Json::Layout::Indented));
     }
 
-    void WriteVersionFiles(const fs::path& folder) const {
+    /// The files below the server's "Version" folder, by their path in it.
+    std::map<fs::path, std::string> VersionFiles() const {
+        std::map<fs::path, std::string> files;
         for (const auto& [path, source] : tree_.updateNotices) {
-            WriteFile(folder / "UpdateNotice" / path, Protect(ContentTree::ReadJson(source)));
+            files[fs::path("UpdateNotice") / path] =
+                Protect(Checked(source, ContentTree::ReadJson(source)));
         }
         const auto& latest = build_.latestAppVersion;
         const ValueMap version{{"version", latest.empty() ? config_.appVersion : latest}};
-        WriteFile(folder / Config::VersionConfig::assetName, Protect(Json::Write(version)));
+        files[Config::VersionConfig::assetName] = Protect(Json::Write(version));
+        return files;
+    }
+
+    /// Whoever holds the key can run code on every player's device, so no copy of it, nor a link
+    /// to it, is ever published.
+    std::string Checked(const fs::path& source, std::string bytes) const {
+        if (!build_.signingKey.empty() && Strings::Contains(bytes, build_.signingKey)) {
+            throw CryptoError(Format("{0} holds the signing key", source.native()));
+        }
+        return bytes;
     }
 
     const ContentBuild& build_;

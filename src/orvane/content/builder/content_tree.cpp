@@ -3,6 +3,7 @@
 #include "orvane/base/io/files.h"
 #include "orvane/base/json/json.h"
 #include "orvane/base/json/lone_surrogates.h"
+#include "orvane/base/text/utf8.h"
 #include "orvane/content/config/app_config.h"
 #include "orvane/content/config/kit_configs.h"
 
@@ -12,21 +13,51 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
+bool IsHidden(const fs::path& name) {
+    return name.native().starts_with('.');
+}
+
+/// Refuses what a build must not publish or cannot read: a link that leads out of the content
+/// folder `root` (canonical), anything but a file or a folder (a pipe would stall the build), and a
+/// name that is not UTF-8, which the phone could not find again.
+void CheckSource(const fs::path& path, const fs::path& root) {
+    if (const auto name = path.filename().native(); Utf8::Repaired(name) != name) {
+        throw FormatError(Format("The name {0} is not UTF-8", Utf8::Repaired(path.native())));
+    }
+    std::error_code error;
+    const auto type = fs::status(path, error).type();
+    if (type == fs::file_type::not_found) throw IoError(path.native() + " leads to nothing");
+    if (type != fs::file_type::regular && type != fs::file_type::directory) {
+        throw IoError(path.native() + " is neither a file nor a folder");
+    }
+    const auto target = fs::canonical(path, error);
+    const auto inside = target.lexically_relative(root);
+    if (error || inside.empty() || *inside.begin() == "..") {
+        throw IoError(Format("{0} leads out of {1}", path.native(), root.native()));
+    }
+}
+
 /// Skips hidden files and folders, which editors and version control leave behind.
-ContentTree::Sources FilesBelow(const fs::path& folder) {
+ContentTree::Sources FilesBelow(const fs::path& folder, const fs::path& root) {
     ContentTree::Sources files;
     if (!fs::exists(folder)) return files;
+    CheckSource(folder, root);
     const auto options = fs::directory_options::follow_directory_symlink;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, options)) {
-        const auto path = entry.path().lexically_relative(folder).generic_string();
-        const bool isHidden = path.starts_with('.') || path.find("/.") != path.npos;
-        if (!isHidden && !entry.is_directory()) files.emplace(path, entry.path());
+    for (auto entry = fs::recursive_directory_iterator(folder, options);
+         entry != fs::recursive_directory_iterator(); ++entry) {
+        if (IsHidden(entry->path().filename())) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        CheckSource(entry->path(), root);
+        const auto path = entry->path().lexically_relative(folder).generic_string();
+        if (!entry->is_directory()) files.emplace(path, entry->path());
     }
     return files;
 }
 
-void Overlay(ContentTree::Sources& files, const fs::path& folder) {
-    for (const auto& [path, source] : FilesBelow(folder)) files[path] = source;
+void Overlay(ContentTree::Sources& files, const fs::path& folder, const fs::path& root) {
+    for (const auto& [path, source] : FilesBelow(folder, root)) files[path] = source;
 }
 
 std::string ReadText(const fs::path& file) {
@@ -58,19 +89,22 @@ T ReadAs(const fs::path& file) {
 
 void ContentTree::Add(const fs::path& folder) {
     if (!fs::is_directory(folder)) throw IoError(folder.native() + " is not a folder");
+    const auto root = fs::canonical(folder);
 
     if (const auto file = folder / Config::AppConfig::assetName; fs::exists(file)) {
+        CheckSource(file, root);
         ReadAs<Config::AppConfig>(file);  // Catches a misspelt key while its file is known.
         for (const auto& [key, value] : ReadAs<ValueMap>(file)) appConfig[key] = value;
     }
     if (const auto file = folder / "packing.json"; fs::exists(file)) {
+        CheckSource(file, root);
         std::ranges::move(ReadAs<std::vector<PackingRule>>(file), std::back_inserter(rules));
     }
-    Overlay(builtInFiles, folder / "BuiltIn");
-    Overlay(updateNotices, folder / "UpdateNotice");
+    Overlay(builtInFiles, folder / "BuiltIn", root);
+    Overlay(updateNotices, folder / "UpdateNotice", root);
 
     Sources own;
-    for (const auto& [path, source] : FilesBelow(folder / "AssetPackages")) {
+    for (const auto& [path, source] : FilesBelow(folder / "AssetPackages", root)) {
         // A folder of pictures is one asset.
         const bool isInAtlas = source.parent_path().extension() == ".atlas";
         const AssetFile asset = isInAtlas

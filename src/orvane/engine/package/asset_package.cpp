@@ -93,6 +93,18 @@ Task<> AssetPackage::ActivateUpdate() {
     Serve(version);
 }
 
+Task<std::string> AssetPackage::FindWhatIsMissing() const {
+    if (!active_) co_return Format("The package {0} has no content", name_);
+    const auto missing = co_await Workers::Run([store = store_, version = active_] {
+        return store->FindMissing(*version, store->options().startUpTags);
+    });
+    if (missing.empty()) co_return "";
+    const auto& first = missing.front();
+    co_return Format("Version {0} of the package {1} lacks {2} files, such as {3} with {4}",
+                     version(), name_, missing.size(), first.fileName(),
+                     first.assets.empty() ? "no asset" : first.assets.front());
+}
+
 std::shared_ptr<PackageDownload> AssetPackage::CreateDownload(std::span<const std::string> tags,
                                                               DownloadOptions options) const {
     if (!active_) throw InvalidOperationError(Format("The package {0} has no content", name_));

@@ -47,6 +47,10 @@ public:
     /// Fails while a start-up file is missing.
     Task<> ActivateUpdate();
 
+    /// Empty once the content being served has all its start-up files; otherwise names what it
+    /// lacks. Without them the game cannot be played, but for an update that brings them.
+    Task<std::string> FindWhatIsMissing() const;
+
     /// Of what the active version lacks of these tags.
     std::shared_ptr<PackageDownload> CreateDownload(std::span<const std::string> tags,
                                                     DownloadOptions options) const;

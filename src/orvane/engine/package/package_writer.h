@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,12 +33,21 @@ public:
     BundleInfo AddBundle(const std::map<std::string, std::string>& bytesByLocation,
                          std::vector<std::string> tags, bool isBuiltIn);
 
-    /// Writes the manifest and, last of all, the version file that points players to it.
-    /// An empty `version` is made from the content. `published` is in seconds since 1970, and
-    /// never earlier than that of a version published before.
-    Manifest Publish(std::string_view privateKey, std::string version, std::int64_t published);
+    /// Writes the manifest and the app's version file, runs `beforeAnnouncing`, and last of all
+    /// writes the server's version file, which points players to the manifest. An empty `version`
+    /// is made from the content. `published` is in seconds since 1970. Raises a FormatError, before
+    /// anything of this is written, for a time earlier than that of the version on the server, and
+    /// for a version that the server has with other content: players that hold either would never
+    /// take this one.
+    Manifest Publish(std::string_view privateKey, std::string version, std::int64_t published,
+                     const std::function<void()>& beforeAnnouncing = {});
 
 private:
+    void CheckSuccessor(const Manifest& next, std::string_view privateKey) const;
+    /// The manifest of a version on the server; nothing when it has none, or none that opens
+    /// under the key.
+    std::optional<Manifest> ReadPublished(std::string_view version,
+                                          std::string_view privateKey) const;
     void Write(const std::string& fileName, std::string_view bytes, bool isBuiltIn);
 
     Options options_;

@@ -108,7 +108,7 @@ Routine GameLauncher::RunSteps() {
         VersionManager::Instance().IsNeedGameVersionUpdate() || isForceUpdate_;
     gameLauncherPanel->SetProgressText(needsNewerApp ? ProgressType::UpdateApp
                                                      : ProgressType::HotUpdate);
-    co_yield AssetsManager::Instance().Ready({gameLauncherPanel}).Init(process);
+    co_yield UpdateContent(process, needsNewerApp);
     if (needsNewerApp) {
         co_yield AskForNewerApp(process);
         co_return;
@@ -117,6 +117,31 @@ Routine GameLauncher::RunSteps() {
     LoadingDD("loading_1_7");
     gameLauncherPanel->SetProgressText(ProgressType::EnterGame);
     co_yield StartGame();
+}
+
+// Until a complete version of the content is on the device, the game cannot be played: the tip
+// shows, as without network, and each retry updates again. Main thread only.
+Routine GameLauncher::UpdateContent(Core::AsyncProcess process, bool needsNewerApp) {
+    auto& assets = AssetsManager::Instance();
+    while (true) {
+        co_yield assets.Ready({gameLauncherPanel}).Init(process);
+        if (needsNewerApp) co_return;
+        std::string missing = "The asset package did not start";
+        if (assets.package) {
+            const auto found = assets.package->FindWhatIsMissing();
+            co_yield found;
+            missing = found.Get();
+        }
+        if (missing.empty()) co_return;
+        // Content that only the app brings cannot arrive later.
+        if (AppConfig::Loaded().playMode == AssetsKit::AppPlayMode::Offline) throw IoError(missing);
+
+        Log::Error(missing);
+        netError->sceneObject().SetActive(true);
+        LogUtil::Log("网络异常", "弹窗弹出");
+        co_yield WaitUntil([this] { return !netError->sceneObject().isActive(); });
+        gameLauncherPanel->SetProgressText(ProgressType::HotUpdate);
+    }
 }
 
 Routine GameLauncher::AskForNewerApp(Core::AsyncProcess process) {

@@ -51,6 +51,7 @@ protected:
 
 private:
     Orvane::Routine RunSteps();
+    Orvane::Routine UpdateContent(Orvane::Core::AsyncProcess process, bool needsNewerApp);
     Orvane::Routine AskForNewerApp(Orvane::Core::AsyncProcess process);
     void ReadForceUpdateAnswer(const std::string& text);
 
