@@ -162,7 +162,7 @@ TEST(LaunchRetryTest, TheTipsRetryPlaysWholeOnceTheMissingFileIsServed) {
     StepFrames(2);
     ASSERT_TRUE(SceneObject::Find("Home/Embers"));
     EXPECT_THAT(SceneObject::Find("Home/Embers")->GetComponent<Text>()->text(),
-                testing::StartsWith("Embers: "));
+                testing::StartsWith("火种："));
     EXPECT_EQ(log.errors().size(), 1);
     EXPECT_FALSE(Application::hasFailed());
 }
