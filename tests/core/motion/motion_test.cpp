@@ -59,6 +59,21 @@ TEST_F(Following, IsPausedAndKilledByIdAndCompletesWhenItsTargetGoes) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Following, OneThatKeepsAtItsTargetForHoursCountsEachFrame) {
+    const auto follower = Follow(0)->SetUpdate(false);
+    Clock::SetTimeScale(100);
+    Clock::SetPhysicsStep(2);
+    float heard = 0;
+    follower->onUpdate.Add([&heard](float time) { heard = time; });
+    for (int frame = 0; frame < 21'600; ++frame) {
+        StepFrames();
+        TweenManager::Update();
+    }
+    // Ten hours of frames of 1/60 s, each counted as 0.0166666675 s.
+    EXPECT_NEAR(heard, 36'000, 0.01);
+    EXPECT_FALSE(follower->isComplete());
+}
+
 TEST_F(Following, TakesListenersFromAnyThreadWhileItMovesAndCallsThem) {
     owner.SetPosition({1000, 0, 0});
     const auto follower = Follow(1);

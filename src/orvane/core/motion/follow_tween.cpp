@@ -112,7 +112,7 @@ void FollowTween::Step() {
 
     const float dt = ignoreTimeScale_ ? Clock::unscaledDeltaTime() : Clock::deltaTime();
     currTime_ += dt;
-    if (curve_.keys.size() > 1) speed_ = curve_.Evaluate(currTime_);
+    if (curve_.keys.size() > 1) speed_ = curve_.Evaluate(currTime());
     delayTime_ = std::max(delayTime_ - dt, 0.0f);
     if (delayTime_ > 0) return;
 
@@ -120,7 +120,7 @@ void FollowTween::Step() {
     const float distance = glm::length(way);
     const float stride = speed_ * dt;
     self_->SetPosition(self_->position() + Math::Normalized(way) * stride);
-    onUpdate(currTime_);
+    onUpdate(currTime());
     // A short stride can pass the goal without ever coming within the first bound.
     isReadyComplete_ = distance <= 4 * stride * stride || distance <= stride;
 }
