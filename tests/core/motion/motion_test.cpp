@@ -59,6 +59,26 @@ TEST_F(Following, IsPausedAndKilledByIdAndCompletesWhenItsTargetGoes) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Following, AKillOfAllTakesTheFollowersThatTheEndOfItsListenersMakes) {
+    /// Sends another follower off as it goes, as the last coin of a burst may.
+    struct Sender {
+        Following& test;
+        std::vector<FollowTween::Ptr>& sent;
+        ~Sender() { sent.push_back(test.Follow(1)); }
+    };
+    std::vector<FollowTween::Ptr> sent;
+    for (const auto kill : {+[] { FollowTween::KillAll(); }, +[] { FollowTween::Kill(nullptr); }}) {
+        sent.clear();
+        // Enough that the list grows as the first one's listener goes.
+        for (int i = 0; i < 7; ++i) Follow(1);
+        Follow(1)->OnComplete([sender = std::make_shared<Sender>(*this, sent)] {});
+        kill();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_TRUE(sent[0]->isComplete());
+        TweenManager::Update();
+    }
+}
+
 TEST_F(Following, OneThatKeepsAtItsTargetForHoursCountsEachFrame) {
     const auto follower = Follow(0)->SetUpdate(false);
     Clock::SetTimeScale(100);

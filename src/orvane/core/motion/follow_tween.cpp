@@ -85,8 +85,10 @@ void FollowTween::Kill(bool complete) {
 }
 
 void FollowTween::Kill(const void* id) {
-    for (const auto& follower : Immortal<TweenList>()) {
-        if (follower->id_ == id) follower->Kill(false);
+    auto& followers = Immortal<TweenList>();
+    // By place: the end of a listener's captures may make another follower, which goes too.
+    for (std::size_t i = 0; i < followers.size(); ++i) {
+        if (followers[i]->id_ == id) followers[i]->Kill(false);
     }
 }
 
@@ -99,7 +101,9 @@ void FollowTween::Resume(const void* id) {
 }
 
 void FollowTween::KillAll() {
-    for (const auto& follower : Immortal<TweenList>()) follower->Kill(false);
+    auto& followers = Immortal<TweenList>();
+    // By place, as in Kill(id).
+    for (std::size_t i = 0; i < followers.size(); ++i) followers[i]->Kill(false);
 }
 
 void FollowTween::Step() {
