@@ -1,3 +1,4 @@
+// Runs under ThreadSanitizer.
 #include <functional>
 #include <thread>
 
