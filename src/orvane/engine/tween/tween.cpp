@@ -56,7 +56,7 @@ struct Tween::State {
         if (isBackwards) {
             isPlaying = progress > share;
             MoveTo(isPlaying ? progress - share : 0);
-        } else if ((1 - progress - share) * duration > 1e-6) {
+        } else if (duration > 0 && (1 - progress - share) * duration > 1e-6) {
             MoveTo(progress + share);
         } else {
             Complete();
