@@ -59,6 +59,36 @@ TEST_F(Following, IsPausedAndKilledByIdAndCompletesWhenItsTargetGoes) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Following, TakesListenersFromAnyThreadWhileItMovesAndCallsThem) {
+    owner.SetPosition({1000, 0, 0});
+    const auto follower = Follow(1);
+    std::atomic<int> heard = 0;
+    std::atomic<int> finished = 0;
+    const auto addAndRemoveHalf = [&] {
+        for (int i = 0; i < 20'000; ++i) {
+            const Action<float> listener = [&heard](float) { ++heard; };
+            follower->onUpdate.Add(listener);
+            if (i % 2 == 1) follower->onUpdate.Remove(listener);
+        }
+        ++finished;
+    };
+    std::jthread first(addAndRemoveHalf);
+    std::jthread second(addAndRemoveHalf);
+    while (finished < 2) Run(1);
+    first.join();
+    second.join();
+
+    heard = 0;
+    Run(1);
+    EXPECT_EQ(heard, 20'000);
+    EXPECT_EQ(follower->onUpdate.size(), 20'000u);
+    const Testing::AllocationCounter allocations;
+    follower->onUpdate(0);
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_FALSE(follower->isComplete());
+    follower->Kill(false);
+}
+
 TEST_F(Following, AKillOfAllTakesTheFollowersThatTheEndOfItsListenersMakes) {
     /// Sends another follower off as it goes, as the last coin of a burst may.
     struct Sender {
@@ -92,36 +122,6 @@ TEST_F(Following, OneThatKeepsAtItsTargetForHoursCountsEachFrame) {
     // Ten hours of frames of 1/60 s, each counted as 0.0166666675 s.
     EXPECT_NEAR(heard, 36'000, 0.01);
     EXPECT_FALSE(follower->isComplete());
-}
-
-TEST_F(Following, TakesListenersFromAnyThreadWhileItMovesAndCallsThem) {
-    owner.SetPosition({1000, 0, 0});
-    const auto follower = Follow(1);
-    std::atomic<int> heard = 0;
-    std::atomic<int> finished = 0;
-    const auto addAndRemoveHalf = [&] {
-        for (int i = 0; i < 20'000; ++i) {
-            const Action<float> listener = [&heard](float) { ++heard; };
-            follower->onUpdate.Add(listener);
-            if (i % 2 == 1) follower->onUpdate.Remove(listener);
-        }
-        ++finished;
-    };
-    std::jthread first(addAndRemoveHalf);
-    std::jthread second(addAndRemoveHalf);
-    while (finished < 2) Run(1);
-    first.join();
-    second.join();
-
-    heard = 0;
-    Run(1);
-    EXPECT_EQ(heard, 20'000);
-    EXPECT_EQ(follower->onUpdate.size(), 20'000u);
-    const Testing::AllocationCounter allocations;
-    follower->onUpdate(0);
-    EXPECT_EQ(allocations.count(), 0);
-    EXPECT_FALSE(follower->isComplete());
-    follower->Kill(false);
 }
 
 TEST(BezierPath, SamplesAndMovesAlongItsCurve) {

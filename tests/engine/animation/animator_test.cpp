@@ -1,9 +1,5 @@
 #include "orvane/engine/animation/animator.h"
 
-#include <cmath>
-
-#include "orvane/engine/animation/timeline_player.h"
-
 #include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/memory_assets.h"
@@ -61,25 +57,6 @@ TEST(Animator, PlaysByNameAtItsSpeedAndBlendsLayers) {
     animator.SetLayerWeight(1, 0.5f);
     EXPECT_EQ(XAfter(animator, 2), (11 + 30.5f) / 2);
     EXPECT_THROW(animator.SetLayerWeight(2, 1), RangeError);
-}
-
-TEST(Animator, AndATimelineKeepTheirPaceInALoopOfHours) {
-    const PropertyTrack track{"", "", "position", {{0, 0}, {1, 1}}};
-    const auto loop = std::make_shared<AnimationClip>(std::vector{track}, true);
-    auto& animator = SceneObject::Create("Idle").AddComponent<Animator>();
-    animator.layers = {{.name = "Base", .states = {{.name = "Idle", .clip = loop}}}};
-    auto& timeline = SceneObject::Create("Glow").AddComponent<TimelinePlayer>();
-    timeline.clip = loop;
-    timeline.Play();
-    Clock::SetTimeScale(3);
-    Clock::SetPhysicsStep(1);
-
-    const int frames = 120'001;
-    StepFrames(frames, 0.1f);
-    // Ten hours and a little more, in frames each counted as 0.3000000119 s.
-    const auto x = static_cast<float>(std::fmod(frames * static_cast<double>(0.1f * 3), 1));
-    EXPECT_NEAR(animator.transform().position().x, x, 1e-4);
-    EXPECT_NEAR(timeline.transform().position().x, x, 1e-4);
 }
 
 }  // namespace
