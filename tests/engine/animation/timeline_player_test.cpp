@@ -58,7 +58,7 @@ TEST_F(Timeline, RefusesKeysOutOfOrderAndUnknownProperties) {
                  MissingKeyError, "spin");
 }
 
-TEST(Timeline, AndAnAnimatorKeepTheirPaceInALoopOfHours) {
+TEST(Playheads, KeepTheirPaceInALoopOfHours) {
     const PropertyTrack track{"", "", "position", {{0, 0}, {1, 1}}};
     const auto loop = std::make_shared<AnimationClip>(std::vector{track}, true);
     auto& animator = SceneObject::Create("Idle").AddComponent<Animator>();
