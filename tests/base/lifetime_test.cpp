@@ -1,6 +1,10 @@
+// Runs under ThreadSanitizer.
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "orvane/base/lifetime/event.h"
+#include "orvane/base/lifetime/locked_event.h"
 
 #include "support/expect_error.h"
 
@@ -85,6 +89,49 @@ TEST(Event, RemovesOneOfTwoEqualListenersAndForgetsDeadOnes) {
     event(5);
     EXPECT_EQ(counter.total, 5);
     EXPECT_EQ(event.size(), 1);
+}
+
+/// Takes a listener out of its event when it dies, as the owner of a follower or a panel may.
+struct Leaver {
+    LockedEvent<>& event;
+    Action<> other;
+    ~Leaver() { event.Remove(other); }
+};
+
+TEST(LockedEvent, LetsGoOfAListenerOnlyOutsideItsLock) {
+    using Drop = std::function<void(LockedEvent<>&, std::shared_ptr<int>&)>;
+    struct Way {
+        std::string name;
+        Drop drop;
+        std::size_t left;
+    };
+    const std::vector<Way> ways = {
+        {"Clear on another thread",
+         [](auto& event, auto&) { std::jthread([&] { event.Clear(); }); }, 0},
+        {"CallAndClear", [](auto& event, auto&) { event.CallAndClear(); }, 0},
+        {"a listener that clears",
+         [](auto& event, auto&) {
+             event.Add([&event] { event.Clear(); });
+             event();
+         },
+         0},
+        {"the sweep of the gone",
+         [](auto& event, auto& owner) {
+             owner.reset();
+             event.Add([] {});
+         },
+         1},
+    };
+    for (const auto& [name, drop, left] : ways) {
+        LockedEvent<> event;
+        const Action<> other = [] {};
+        auto owner = std::make_shared<int>();
+        // The event holds the only copy.
+        event.Add(Action<>(owner, [leaver = std::make_shared<Leaver>(event, other)] {}));
+        event.Add(other);
+        drop(event, owner);
+        EXPECT_EQ(event.size(), left) << name;
+    }
 }
 
 }  // namespace

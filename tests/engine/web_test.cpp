@@ -173,6 +173,36 @@ TEST_F(WebTest, TheEndOfTheEngineCancelsWhatIsUnderWayBeforeTheWorkersAreJoined)
     EXPECT_EQ(Web::SendAndWait(request).outcome, WebOutcome::Cancelled);
 }
 
+TEST_F(WebTest, AfterTheEndOfTheEngineNoRequestIsSentAlsoWhenNoneCameBefore) {
+    server.On("/late", {.body = "late"});
+    const WebRequest request = {.url = server.url("/late")};
+
+    Engine::Shutdown();
+    std::optional<WebResponse> fromAnotherThread;
+    std::jthread([&] { fromAnotherThread = Web::SendAndWait(request); }).join();
+    const auto later = Web::SendAndWait(request);
+    Web::Send(request)->Cancel();
+
+    for (const auto& response : {*fromAnotherThread, later}) {
+        EXPECT_EQ(response.outcome, WebOutcome::Cancelled);
+        EXPECT_EQ(response.error, "The app is ending");
+    }
+    EXPECT_THAT(server.calls(), testing::IsEmpty());
+}
+
+TEST_F(WebTest, AThreadThatKeepsAskingWhileTheEngineEndsIsRefusedFromThenOn) {
+    server.On("/again", {.body = "again"});
+    std::jthread asking([&] {
+        while (Web::SendAndWait({.url = server.url("/again")}).isSuccess()) {
+        }
+    });
+    Engine::Shutdown();
+    asking.join();
+    const auto callsAtTheEnd = server.calls().size();
+    EXPECT_EQ(Web::SendAndWait({.url = server.url("/again")}).error, "The app is ending");
+    EXPECT_EQ(server.calls().size(), callsAtTheEnd);
+}
+
 TEST(Web, ResumesFromNginxButRefusesItsUntrustedCertificate) {
     const TempFolder folder;
     folder.Write("file", "0123456789");

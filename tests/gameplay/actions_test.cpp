@@ -30,6 +30,12 @@ TEST_F(Actions, ADelayReportsItsShareAndFinishesOnce) {
     EXPECT_THAT(shares, ElementsAre(0.25f, 0.5f, 0.75f, 1));
     EXPECT_EQ(trace, "f");
     for (const float length : {0.f, -1.f}) EXPECT_TRUE(DelayAction::Allocate(length)->Execute(1));
+
+    // An hour of steps of 1/60 s, each counted as 0.0166666675 s, which the end allows for.
+    const auto hour = DelayAction::Allocate(3600);
+    int steps = 1;
+    while (!hour->Execute(Testing::frameLength)) ++steps;
+    EXPECT_EQ(steps, 216'000);
 }
 
 TEST_F(Actions, AQueueRepeatsAndLivesWithoutAHolder) {

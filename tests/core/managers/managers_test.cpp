@@ -1,4 +1,6 @@
+// Runs under ThreadSanitizer.
 #include <functional>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -65,6 +67,23 @@ TEST(SingletonProperty, NeedsAHiddenConstructorAndStartsAfreshAfterDispose) {
     EXPECT_NE(SingletonProperty<Hidden>::Instance(), first);
     EXPECT_ERROR(SingletonProperty<Open>::Instance(), InvalidOperationError,
                  "Non-Public Constructor() not found! in Orvane.Core.Open");
+}
+
+/// Stops its worker as it ends, and the worker's last act asks for the instance.
+class Served {
+    friend struct Orvane::Access;
+    Served() = default;
+
+public:
+    ~Served() {
+        std::jthread([] { SingletonProperty<Served>::Instance(); });
+    }
+};
+
+TEST(SingletonProperty, TheOldOneEndsOutsideTheLockOfTheNext) {
+    SingletonProperty<Served>::Instance();
+    SingletonProperty<Served>::Dispose();
+    EXPECT_TRUE(SingletonProperty<Served>::Instance());
 }
 
 struct Slow : Singleton<Slow> {

@@ -89,6 +89,41 @@ TEST_F(Following, TakesListenersFromAnyThreadWhileItMovesAndCallsThem) {
     follower->Kill(false);
 }
 
+TEST_F(Following, AKillOfAllTakesTheFollowersThatTheEndOfItsListenersMakes) {
+    /// Sends another follower off as it goes, as the last coin of a burst may.
+    struct Sender {
+        Following& test;
+        std::vector<FollowTween::Ptr>& sent;
+        ~Sender() { sent.push_back(test.Follow(1)); }
+    };
+    std::vector<FollowTween::Ptr> sent;
+    for (const auto kill : {+[] { FollowTween::KillAll(); }, +[] { FollowTween::Kill(nullptr); }}) {
+        sent.clear();
+        // Enough that the list grows as the first one's listener goes.
+        for (int i = 0; i < 7; ++i) Follow(1);
+        Follow(1)->OnComplete([sender = std::make_shared<Sender>(*this, sent)] {});
+        kill();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_TRUE(sent[0]->isComplete());
+        TweenManager::Update();
+    }
+}
+
+TEST_F(Following, OneThatKeepsAtItsTargetForHoursCountsEachFrame) {
+    const auto follower = Follow(0)->SetUpdate(false);
+    Clock::SetTimeScale(100);
+    Clock::SetPhysicsStep(2);
+    float heard = 0;
+    follower->onUpdate.Add([&heard](float time) { heard = time; });
+    for (int frame = 0; frame < 21'600; ++frame) {
+        StepFrames();
+        TweenManager::Update();
+    }
+    // Ten hours of frames of 1/60 s, each counted as 0.0166666675 s.
+    EXPECT_NEAR(heard, 36'000, 0.01);
+    EXPECT_FALSE(follower->isComplete());
+}
+
 TEST(BezierPath, SamplesAndMovesAlongItsCurve) {
     const std::vector<Vector3> anchors{{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
     BezierPath path(anchors, 0.5f);

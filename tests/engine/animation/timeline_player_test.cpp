@@ -1,7 +1,10 @@
 #include "orvane/engine/animation/timeline_player.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
+#include "orvane/engine/animation/animator.h"
 #include "orvane/engine/canvas/canvas_group.h"
 #include "orvane/engine/particles/particle_system.h"
 
@@ -53,6 +56,25 @@ TEST_F(Timeline, RefusesKeysOutOfOrderAndUnknownProperties) {
                  "in order");
     EXPECT_ERROR(Make(R"({"tracks": [{"property": "spin", "keys": [[0, 1]]}]})").Play(),
                  MissingKeyError, "spin");
+}
+
+TEST(Playheads, KeepTheirPaceInALoopOfHours) {
+    const PropertyTrack track{"", "", "position", {{0, 0}, {1, 1}}};
+    const auto loop = std::make_shared<AnimationClip>(std::vector{track}, true);
+    auto& animator = SceneObject::Create("Idle").AddComponent<Animator>();
+    animator.layers = {{.name = "Base", .states = {{.name = "Idle", .clip = loop}}}};
+    auto& timeline = SceneObject::Create("Glow").AddComponent<TimelinePlayer>();
+    timeline.clip = loop;
+    timeline.Play();
+    Clock::SetTimeScale(3);
+    Clock::SetPhysicsStep(1);
+
+    const int frames = 120'001;
+    StepFrames(frames, 0.1f);
+    // Ten hours and a little more, in frames each counted as 0.3000000119 s.
+    const auto x = static_cast<float>(std::fmod(frames * static_cast<double>(0.1f * 3), 1));
+    EXPECT_NEAR(animator.transform().position().x, x, 1e-4);
+    EXPECT_NEAR(timeline.transform().position().x, x, 1e-4);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "support/expect_error.h"
 #include "support/frames.h"
+#include "support/log_capture.h"
 #include "support/memory_assets.h"
 #include "support/temp_folder.h"
 
@@ -204,6 +205,48 @@ TEST(SceneAsset, ASingleSceneReplacesAllButWhatIsKept) {
     EXPECT_FALSE(SceneObject::Find("Rain"));
     EXPECT_TRUE(later);
     EXPECT_TRUE(SceneObject::Find("Gun")->GetComponent<Turret>()->sawItsMuzzle);
+}
+
+/// Leaves smoke when it goes, which leaves smoke in its turn for `generations` more; -1 for ever.
+struct Smoker : Component {
+    void OnDestroyed() override {
+        if (generations == 0) return;
+        SceneObject::Create("Smoke").AddComponent<Smoker>().generations = generations - 1;
+    }
+
+    int generations = 0;
+    ORVANE_DESCRIBE(Smoker, (Component), (generations));
+};
+ORVANE_REGISTER(Smoker);
+
+TEST(SceneAsset, WhatItsHooksMakeWhileItGoesGoesWithIt) {
+    MemoryAssets assets;
+    assets.files["Camp.scene"] =
+        R"({"objects": [{"name": "Fire", "components": {"Smoker": {"generations": 3}}}]})";
+    assets.files["Rain.scene"] = R"({"objects": [{"name": "Rain"}]})";
+    const Testing::LogCapture log;
+
+    assets.Load<SceneAsset>("Camp.scene")->Load();
+    assets.Load<SceneAsset>("Rain.scene")->Load();
+    EXPECT_FALSE(SceneObject::Find("Smoke"));
+
+    const auto camp = assets.Load<SceneAsset>("Camp.scene")->Load(SceneMode::Additive);
+    camp.Unload();
+    EXPECT_FALSE(SceneObject::Find("Smoke"));
+    EXPECT_TRUE(SceneObject::Find("Rain"));
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST(SceneAsset, AHookThatKeepsMakingWhatMakesMoreIsStoppedByName) {
+    MemoryAssets assets;
+    assets.files["Camp.scene"] =
+        R"({"objects": [{"name": "Fire", "components": {"Smoker": {"generations": -1}}}]})";
+    const Testing::LogCapture log;
+
+    assets.Load<SceneAsset>("Camp.scene")->Load(SceneMode::Additive).Unload();
+    EXPECT_FALSE(SceneObject::Find("Smoke"));
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::StartsWith(
+                                  "Smoke: Smoker::OnDestroyed: Smoke cannot be made while its")));
 }
 
 }  // namespace

@@ -26,6 +26,21 @@ TEST(Tween, WaitsEasesAndEndsExactlyOnItsValue) {
     EXPECT_FALSE(tween);
 }
 
+TEST(Tween, OneOfHoursEndsInTheFrameInWhichItsTimeIsUp) {
+    const int start = Clock::frame();
+    std::vector<int> ends;
+    const auto end = [&] { ends.push_back(Clock::frame() - start); };
+    Tweens::Between(0.0f, 1.0f, 3600, [](float) {}).SetEase(Ease::Linear).OnComplete(end);
+    Tweens::Between(0.0f, 1.0f, 36'000, [](float) {}).SetTimeScale(100).OnComplete(end);
+    // One of no length ends at its next step, from wherever it rests.
+    const auto none = Tweens::Between(0.0f, 1.0f, -1, [](float) {}).OnComplete(end);
+    none.RestAt(0.5f);
+    none.PlayForward();
+    for (int frame = 0; frame < 216'001; ++frame) StepFrames();
+    // A frame of 1/60 s is counted as 0.0166666675 s, which the ends allow for.
+    EXPECT_THAT(ends, testing::ElementsAre(1, 21'600, 216'000));
+}
+
 TEST(Tween, OnlyAnUnscaledOneRunsWhileTimeStands) {
     auto& a = SceneObject::Create("A").transform();
     auto& b = SceneObject::Create("B").transform();

@@ -215,5 +215,38 @@ TEST(TimeTask, FollowsTheTimeScaleTheFocusAndTheNetworkClockAsAsked) {
     EXPECT_TRUE(waiting->isActive());
 }
 
+TEST(TimeTask, AnHoursLongTaskEndsInTheFrameInWhichItsTimeIsUp) {
+    struct Case {
+        float frame;
+        float timeScale;
+        float hours;
+        bool isUnscaled;
+        int endFrame;
+    };
+    // Over hours a frame of 1/60 s is counted as 0.0166666675 s, which the ends allow for.
+    const Case cases[] = {
+        {1.0f / 60, 100, 10, true, 2'160'000},
+        {1.0f / 60, 100, 1, true, 216'000},
+        {1.0f / 60, 100, 10, false, 21'600},
+        {1.0f / 30, 1, 1, false, 108'000},
+    };
+    std::vector<int> ends(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [frame, timeScale, hours, isUnscaled, endFrame] = cases[i];
+        const int start = Clock::frame();
+        TimeTask::Allocate(hours * 3600)
+            ->SetIgnoreTimeScale(isUnscaled)
+            ->AddEndListener([&ends, i, start] { ends[i] = Clock::frame() - start; })
+            ->Start();
+        Clock::SetTimeScale(timeScale);
+        // Scaled as the time manager scales it, so that a frame takes few physics steps.
+        Clock::SetPhysicsStep(0.02f * timeScale);
+        // Tasks of one frame length and scale run side by side.
+        if (i + 1 < std::size(cases) && cases[i + 1].frame == frame) continue;
+        while (TimeTask::GetTimeTaskByKey("")) StepFrames(1, frame);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ends[i], cases[i].endFrame) << i;
+}
+
 }  // namespace
 }  // namespace Orvane::TimeKit

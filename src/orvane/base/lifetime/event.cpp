@@ -9,27 +9,38 @@ bool IsLive(const std::shared_ptr<AnyCallable>& listener) {
 
 }  // namespace
 
-void ListenerList::Add(std::shared_ptr<AnyCallable> listener) {
-    if (!listener) return;
+ListenerList::Listeners ListenerList::Add(std::shared_ptr<AnyCallable> listener) {
+    Listeners swept;
+    if (!listener) return swept;
     auto& listeners = Edit();
     // Sweeping only before the list would grow keeps adding amortised constant.
     if (listeners.size() == listeners.capacity()) {
-        std::erase_if(listeners, std::not_fn(IsLive));
+        auto kept = listeners.begin();
+        for (auto& listener : listeners) {
+            if (IsLive(listener)) {
+                *kept++ = std::move(listener);
+            } else {
+                swept.push_back(std::move(listener));
+            }
+        }
+        listeners.erase(kept, listeners.end());
         listeners.reserve(listeners.size() * 2);
     }
     listeners.push_back(std::move(listener));
+    return swept;
 }
 
-void ListenerList::Remove(const AnyCallable* listener) {
-    if (!listener || !listeners_) return;
+std::shared_ptr<AnyCallable> ListenerList::Remove(const AnyCallable* listener) {
+    if (!listener || !listeners_) return nullptr;
     for (auto index = std::ssize(*listeners_) - 1; index >= 0; --index) {
         if (!(*listeners_)[index]->Equals(*listener)) continue;
         auto& listeners = Edit();
         // Its captures die only once the list is whole again.
-        const auto removed = std::move(listeners[index]);
+        auto removed = std::move(listeners[index]);
         listeners.erase(listeners.begin() + index);
-        return;
+        return removed;
     }
+    return nullptr;
 }
 
 std::size_t ListenerList::liveCount() const {

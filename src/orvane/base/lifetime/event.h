@@ -16,8 +16,12 @@ class ListenerList {
 public:
     using Listeners = std::vector<std::shared_ptr<AnyCallable>>;
 
-    void Add(std::shared_ptr<AnyCallable> listener);
-    void Remove(const AnyCallable* listener);
+    // Each change hands back what it took out, so that a caller under a lock of its own can let go
+    // of it after the lock: the end of a listener's captures may run any code.
+
+    /// Also hands back the listeners whose object is gone, when it swept them.
+    Listeners Add(std::shared_ptr<AnyCallable> listener);
+    std::shared_ptr<AnyCallable> Remove(const AnyCallable* listener);
     void Clear() { listeners_.reset(); }
     std::size_t liveCount() const;
     bool hasLive() const {
@@ -36,6 +40,8 @@ public:
     std::shared_ptr<Listeners> Share() const { return listeners_; }
     /// Empties the list.
     std::shared_ptr<Listeners> Take() { return std::move(listeners_); }
+    /// Whether `shared` is still the list, which a change may make in place once nobody shares it.
+    bool IsCurrent(const std::shared_ptr<Listeners>& shared) const { return shared == listeners_; }
 
     template <class... Args>
     static void CallAll(const Listeners& listeners, Args... args) {

@@ -10,25 +10,29 @@ namespace Orvane {
 /// An Event whose listeners may be added and removed from any thread, while it is called on one:
 /// the thread that owns it, which for the engine's objects is the main thread. A call allocates
 /// nothing, and reaches the listeners present when it began. Its listeners may change the event,
-/// but its owner must outlive the call, since the call ends under the event's lock.
+/// but its owner must outlive the call. A listener is let go of only outside the event's lock, so
+/// that the end of what it holds may change this event too.
 template <class... Args>
 class LockedEvent {
 public:
     using Listener = Delegate<void(Args...)>;
 
     void Add(const Listener& listener) {
+        Listeners swept;
         const std::scoped_lock lock(mutex_);
-        list_.Add(listener.callable());
+        swept = list_.Add(listener.callable());
     }
     void Add(const auto& object, auto function) { Add(Listener(object, std::move(function))); }
     void Remove(const Listener& listener) {
+        std::shared_ptr<Detail::AnyCallable> removed;
         const std::scoped_lock lock(mutex_);
-        list_.Remove(listener.callable().get());
+        removed = list_.Remove(listener.callable().get());
     }
     void Remove(const auto& object, auto method) { Remove(Listener(object, method)); }
     void Clear() {
+        std::shared_ptr<Listeners> cleared;
         const std::scoped_lock lock(mutex_);
-        list_.Clear();
+        cleared = list_.Take();
     }
 
     std::size_t size() const {
@@ -60,9 +64,12 @@ private:
 
     void CallAndLetGo(std::shared_ptr<Listeners> present, Detail::Passed<Args>... args) const {
         if (!present) return;
-        // Let go under the lock, so that a change made in place after this sees the call end.
         const OnScopeExit letGo([&] {
-            const std::scoped_lock lock(mutex_);
+            std::unique_lock lock(mutex_);
+            // While it is the list, a change made in place after this must see the call end; and
+            // then the list holds it too, so nothing dies here. Once it is not, it only dies.
+            if (list_.IsCurrent(present)) return present.reset();
+            lock.unlock();
             present.reset();
         });
         Detail::ListenerList::CallAll<Detail::Passed<Args>...>(*present, args...);

@@ -74,8 +74,11 @@ public:
 
     /// The next Instance is a fresh one; the old one lives on with those who hold it.
     static void Dispose() {
+        // The end of the old one comes after the lock, since it may wait for a thread that asks
+        // for the next.
+        std::shared_ptr<T> old;
         std::scoped_lock lock(slot().mutex);
-        held().reset();
+        old = std::move(held());
     }
 
 private:

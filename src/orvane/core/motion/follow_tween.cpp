@@ -85,8 +85,10 @@ void FollowTween::Kill(bool complete) {
 }
 
 void FollowTween::Kill(const void* id) {
-    for (const auto& follower : Immortal<TweenList>()) {
-        if (follower->id_ == id) follower->Kill(false);
+    auto& followers = Immortal<TweenList>();
+    // By place: the end of a listener's captures may make another follower, which goes too.
+    for (std::size_t i = 0; i < followers.size(); ++i) {
+        if (followers[i]->id_ == id) followers[i]->Kill(false);
     }
 }
 
@@ -99,7 +101,9 @@ void FollowTween::Resume(const void* id) {
 }
 
 void FollowTween::KillAll() {
-    for (const auto& follower : Immortal<TweenList>()) follower->Kill(false);
+    auto& followers = Immortal<TweenList>();
+    // By place, as in Kill(id).
+    for (std::size_t i = 0; i < followers.size(); ++i) followers[i]->Kill(false);
 }
 
 void FollowTween::Step() {
@@ -112,7 +116,7 @@ void FollowTween::Step() {
 
     const float dt = ignoreTimeScale_ ? Clock::unscaledDeltaTime() : Clock::deltaTime();
     currTime_ += dt;
-    if (curve_.keys.size() > 1) speed_ = curve_.Evaluate(currTime_);
+    if (curve_.keys.size() > 1) speed_ = curve_.Evaluate(currTime());
     delayTime_ = std::max(delayTime_ - dt, 0.0f);
     if (delayTime_ > 0) return;
 
@@ -120,7 +124,7 @@ void FollowTween::Step() {
     const float distance = glm::length(way);
     const float stride = speed_ * dt;
     self_->SetPosition(self_->position() + Math::Normalized(way) * stride);
-    onUpdate(currTime_);
+    onUpdate(currTime());
     // A short stride can pass the goal without ever coming within the first bound.
     isReadyComplete_ = distance <= 4 * stride * stride || distance <= stride;
 }

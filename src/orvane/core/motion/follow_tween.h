@@ -54,7 +54,7 @@ public:
     Ptr SetID(const void* id) override;
     const void* ID() const override { return id_; }
 
-    float currTime() const { return currTime_; }
+    float currTime() const { return static_cast<float>(currTime_); }
     bool isComplete() const { return isComplete_; }
 
     void Complete();
@@ -82,7 +82,8 @@ private:
     float speed_ = 0;
     FloatCurve curve_;
     float delayTime_ = 0;
-    float currTime_ = 0;
+    /// A double, so that a follower that keeps at its target for hours still counts each frame.
+    double currTime_ = 0;
     const void* id_ = nullptr;
     bool ignoreTimeScale_ = true;
     bool isPause_ = false;

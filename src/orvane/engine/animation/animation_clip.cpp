@@ -117,4 +117,9 @@ void AnimationClip::Apply(Transform& root, float time, float weight) const {
     }
 }
 
+float AnimationClip::TimeAt(double time) const {
+    if (loops_ && length_ > 0) time -= std::floor(time / length_) * length_;
+    return static_cast<float>(time);
+}
+
 }  // namespace Orvane

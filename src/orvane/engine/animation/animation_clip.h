@@ -31,6 +31,9 @@ public:
 
     /// The time of its last key.
     float length() const { return length_; }
+    /// Where a playhead that has run `time` seconds is in it: for a looping clip, within one pass.
+    /// Found in doubles, in which the time of a playhead of hours still moves by each frame.
+    float TimeAt(double time) const;
     bool loops() const { return loops_; }
 
     /// Poses `root` and what is below it. A weight under 1 moves each property only that share of

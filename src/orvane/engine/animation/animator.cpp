@@ -64,7 +64,7 @@ void Animator::OnFrame() {
         playheads_[layer].time += Clock::deltaTime() * speed;
         // A copy, since what the clip shows or hides may run hooks that change the layers.
         if (const auto clip = currentState(layer).clip) {
-            clip->Apply(transform(), playheads_[layer].time, layers[layer].weight);
+            clip->Apply(transform(), clip->TimeAt(playheads_[layer].time), layers[layer].weight);
         }
     }
 }

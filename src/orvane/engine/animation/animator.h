@@ -68,7 +68,7 @@ protected:
 private:
     struct Playhead {
         std::size_t state = 0;
-        float time = 0;
+        double time = 0;
     };
 
     void CheckLayer(int layer) const;

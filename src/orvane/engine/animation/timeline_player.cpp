@@ -14,10 +14,10 @@ void TimelinePlayer::OnFrame() {
     if (isPlaying_) Seek(time_ + Clock::deltaTime());
 }
 
-void TimelinePlayer::Seek(float time) {
+void TimelinePlayer::Seek(double time) {
     time_ = time;
     isPlaying_ = clip && (clip->loops() || time < clip->length());
-    if (clip) clip->Apply(transform(), time);
+    if (clip) clip->Apply(transform(), clip->TimeAt(time));
 }
 
 }  // namespace Orvane

@@ -18,9 +18,9 @@ protected:
     void OnDisabled() override { isPlaying_ = false; }
 
 private:
-    void Seek(float time);
+    void Seek(double time);
 
-    float time_ = 0;
+    double time_ = 0;
     bool isPlaying_ = false;
 
     ORVANE_DESCRIBE(TimelinePlayer, (Component), (clip));

@@ -13,7 +13,7 @@ ORVANE_REGISTER(AudioSource);
 void AudioSource::Play() {
     Stop();
     if (!clip || !clip->sound() || !isLive()) return;
-    secondsLeft_ = loop ? std::numeric_limits<float>::infinity() : clip->length();
+    secondsLeft_ = loop ? std::numeric_limits<double>::infinity() : clip->length();
     gain_ = Gain();
     if (auto* output = SoundOutput::current()) voice_ = output->Play(clip->sound(), loop, gain_);
 }

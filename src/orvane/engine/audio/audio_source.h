@@ -44,7 +44,8 @@ private:
 
     std::unique_ptr<SoundOutput::Voice> voice_;
     StereoGain gain_;
-    float secondsLeft_ = 0;
+    // A double, in which an hour of frames is counted away without rounding.
+    double secondsLeft_ = 0;
     bool isPaused_ = false;
 
     ORVANE_DESCRIBE(AudioSource, (Component),

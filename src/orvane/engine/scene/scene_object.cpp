@@ -37,6 +37,7 @@ SceneObject& SceneObject::CreateDormant(std::string name, Transform* parent, boo
         throw ArgumentError(
             Format("{0} cannot be made under the destroyed {1}", name, parent->path()));
     }
+    if (!parent) World::Get().ExpectNewRoot(name);
     auto& object = *new SceneObject;
     object.name_ = std::move(name);
     object.transform_.reset(isRect ? new RectTransform : new Transform);

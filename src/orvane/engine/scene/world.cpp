@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/engine/host/log.h"
 
 namespace Orvane {
@@ -11,26 +12,49 @@ World& World::Get() {
     return Immortal<World>();
 }
 
-void World::DestroyScene(int scene) {
-    for (auto* root : RootsInOrder()) {
-        if (root->scene_ == scene) DestroyImmediately(root);
+template <class Goes>
+void World::DestroyRoots(int scene, Goes goes, bool isYoungestFirst) {
+    const int current = std::exchange(currentScene_, scene);
+    const int outerRounds = std::exchange(destroyRounds_, 0);
+    const OnScopeExit restore([&] {
+        // A hook that loaded a scene made that one current.
+        if (currentScene_ == scene) currentScene_ = current;
+        destroyRounds_ = outerRounds;
+    });
+    while (true) {
+        auto roots = RootsInOrder();
+        std::erase_if(roots, [&](const SceneObject* root) { return !goes(*root); });
+        if (roots.empty()) return;
+        if (isYoungestFirst) std::ranges::reverse(roots);
+        ++destroyRounds_;
+        std::ranges::for_each(roots, DestroyImmediately);
     }
 }
 
+void World::DestroyScene(int scene) {
+    DestroyRoots(scene, [scene](const SceneObject& root) { return root.scene_ == scene; });
+}
+
 void World::DestroyScenes() {
-    for (auto* root : RootsInOrder()) {
-        if (root->scene_ != persistentScene) DestroyImmediately(root);
-    }
+    DestroyRoots(currentScene_,
+                 [](const SceneObject& root) { return root.scene_ != persistentScene; });
 }
 
 void World::DestroyAll() {
     // The game's objects go before the managers that they use, and younger managers before older.
     DestroyScenes();
-    while (!roots_.empty()) {
-        const auto roots = RootsInOrder();
-        std::for_each(roots.rbegin(), roots.rend(), DestroyImmediately);
-    }
+    DestroyRoots(currentScene_, [](const SceneObject&) { return true; }, true);
     DestroyMarked();
+}
+
+void World::ExpectNewRoot(std::string_view name) const {
+    // Effects and wrecks that leave one more generation or two are fine; a hook that makes a new
+    // object of the kind that makes one when it goes is not.
+    constexpr int maxRounds = 16;
+    if (destroyRounds_ < maxRounds) return;
+    throw InvalidOperationError(
+        Format("{0} cannot be made while its scene goes: what goes made new objects {1} times over",
+               name, destroyRounds_));
 }
 
 void World::RunStartHooks() {

@@ -24,8 +24,9 @@ public:
     int currentScene() const { return currentScene_; }
     void SetCurrentScene(int scene) { currentScene_ = scene; }
     int NewScene() { return ++lastScene_; }
+    /// What its objects' hooks make meanwhile joins it, and goes too.
     void DestroyScene(int scene);
-    /// All but the persistent one.
+    /// All but the persistent one, with what their hooks make meanwhile.
     void DestroyScenes();
 
     void MarkForDestruction(Handle<Object> object) { marked_.push_back(object); }
@@ -75,6 +76,13 @@ private:
     void AddRoot(SceneObject& object);
     void RemoveRoot(SceneObject& object);
     void Bury(std::unique_ptr<Object> object) { destroyed_.push_back(std::move(object)); }
+    /// Raises an InvalidOperationError when the scenes that go have taken what their hooks made
+    /// too often, since one such hook would then keep their end from coming.
+    void ExpectNewRoot(std::string_view name) const;
+    /// Destroys the roots that `goes` picks, the oldest first or last, and then those that came
+    /// meanwhile: which the hooks make joins `scene`.
+    template <class Goes>
+    void DestroyRoots(int scene, Goes goes, bool isYoungestFirst = false);
     void SetRescue(SceneObject& object, Action<> rescue);
     /// Calls the rescues of the objects below `branch`, which is about to be destroyed.
     void Rescue(const SceneObject& branch);
@@ -87,6 +95,8 @@ private:
     std::uint64_t rootsAdded_ = 0;
     int currentScene_ = 0;
     int lastScene_ = 0;
+    /// How often the destruction under way has gone over the roots that its own hooks made.
+    int destroyRounds_ = 0;
 
     std::array<HookList, Component::Start> lists_;
     std::vector<Handle<Component>> unstarted_;

@@ -15,7 +15,8 @@ class Scene {
 public:
     explicit Scene(int id) : id_(id) {}
 
-    /// Destroys, inside this call, those of its objects that are left.
+    /// Destroys, inside this call, those of its objects that are left, and what their hooks make
+    /// meanwhile.
     void Unload() const;
 
 private:

@@ -20,10 +20,10 @@ struct Tween::State {
         onStart = onUpdate = onComplete = {};
     }
 
-    void MoveTo(float newProgress) {
+    void MoveTo(double newProgress) {
         progress = newProgress;
         if (!std::exchange(hasStarted, true)) onStart();
-        if (isAlive()) apply(ApplyEase(ease, progress));
+        if (isAlive()) apply(ApplyEase(ease, static_cast<float>(progress)));
         onUpdate();
     }
 
@@ -42,20 +42,21 @@ struct Tween::State {
     }
 
     void Step() {
-        float seconds = (isUnscaled ? Clock::unscaledDeltaTime() : Clock::deltaTime()) * timeScale;
+        double seconds = (isUnscaled ? Clock::unscaledDeltaTime() : Clock::deltaTime()) * timeScale;
         if (seconds <= 0) return;
         if (!isBackwards) {
-            const float waiting = std::clamp(delay - waited, 0.0f, seconds);
+            const double waiting = std::clamp(delay - waited, 0.0, seconds);
             waited += waiting;
             seconds -= waiting;
             if (waited < delay) return;
         }
 
-        const float share = duration > 0 ? seconds / duration : 1;
+        // Within a microsecond of its end it has ended, however long it is.
+        const double share = duration > 0 ? seconds / duration : 1;
         if (isBackwards) {
             isPlaying = progress > share;
             MoveTo(isPlaying ? progress - share : 0);
-        } else if (progress + share < 1 - 1e-6f) {
+        } else if (duration > 0 && (1 - progress - share) * duration > 1e-6) {
             MoveTo(progress + share);
         } else {
             Complete();
@@ -68,9 +69,10 @@ struct Tween::State {
     Event<> onUpdate;
     Event<> onComplete;
     float duration = 0;
-    float progress = 0;
+    // Summed in doubles, in which the shares of a tween of hours are not rounded away.
+    double progress = 0;
     float delay = 0;
-    float waited = 0;
+    double waited = 0;
     float timeScale = 1;
     Ease ease = defaultEase;
     bool isPlaying = true;
@@ -225,7 +227,7 @@ bool Tween::isPlaying() const {
 }
 
 float Tween::progress() const {
-    return state_ ? state_->progress : 0;
+    return state_ ? static_cast<float>(state_->progress) : 0;
 }
 
 }  // namespace Orvane

@@ -18,8 +18,16 @@ using Transfers = std::vector<std::unique_ptr<CurlTransfer>>;
 
 constexpr auto endingText = "The app is ending";
 
-/// Whether the web thread was made, so that the end of the engine makes none.
-std::atomic<bool> isMade = false;
+/// Whether the web thread was made, and whether the engine has ended, after which none is made.
+struct Life {
+    std::mutex mutex;
+    bool isMade = false;
+    bool isEnded = false;
+};
+
+Life& TheLife() {
+    return Immortal<Life>();
+}
 
 /// The one multi handle and the thread that drives it, from the first request to the end of the
 /// engine or of the process.
@@ -31,7 +39,7 @@ public:
         thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
         // Registered after the TLS library's own clean-up, so it runs before that.
         std::atexit([] { Immortal<WebThread>().Stop(); });
-        isMade = true;
+        TheLife().isMade = true;
     }
 
     /// Cancels every transfer, whose waiters hear that the app is ending, and joins the thread.
@@ -117,14 +125,34 @@ private:
     std::jthread thread_;
 };
 
-void StopIfMade() {
+/// The web thread, made by the first request; null once the engine has ended. Any thread.
+WebThread* TheThread() {
+    auto& life = TheLife();
+    const std::scoped_lock lock(life.mutex);
+    return life.isEnded ? nullptr : &Immortal<WebThread>();
+}
+
+void End() {
+    auto& life = TheLife();
+    bool isMade = false;
+    {
+        const std::scoped_lock lock(life.mutex);
+        life.isEnded = true;
+        isMade = life.isMade;
+    }
+    // A thread made before this refuses what comes after its Stop.
     if (isMade) Immortal<WebThread>().Stop();
+}
+
+void Hand(std::unique_ptr<CurlTransfer> transfer) {
+    if (auto* thread = TheThread()) return thread->Add(std::move(transfer));
+    transfer->Fail(WebOutcome::Cancelled, endingText);
 }
 
 // Registered as the library loads, so that it comes before the subsystems that join threads at the
 // end: theirs may be waiting for an answer, and so may the workers, which are joined after them.
 [[maybe_unused]] const bool stopsAtTheEnd =
-    (Engine::AddSystem(FrameStage::Shutdown, "Web", StopIfMade), true);
+    (Engine::AddSystem(FrameStage::Shutdown, "Web", End), true);
 
 }  // namespace
 
@@ -136,7 +164,7 @@ float WebTransfer::progress() const {
 void WebTransfer::Cancel() {
     isCancelled_ = true;
     std::scoped_lock sinkIsIdle(sinkMutex_);
-    Immortal<WebThread>().Wake();
+    if (auto* thread = TheThread()) thread->Wake();
 }
 
 const WebResponse& WebTransfer::response() const {
@@ -153,8 +181,7 @@ std::shared_ptr<WebTransfer> Web::Send(WebRequest request, Action<WebResponse> o
                 onDone(transfer->response_.emplace(std::move(response)));
             });
     };
-    Immortal<WebThread>().Add(
-        std::make_unique<CurlTransfer>(std::move(request), transfer, std::move(deliver)));
+    Hand(std::make_unique<CurlTransfer>(std::move(request), transfer, std::move(deliver)));
     return transfer;
 }
 
@@ -165,12 +192,13 @@ Task<WebResponse> Web::Fetch(WebRequest request) {
 }
 
 WebResponse Web::SendAndWait(WebRequest request) {
-    auto& thread = Immortal<WebThread>();
-    if (thread.isCurrent()) throw InvalidOperationError("The web thread cannot wait for itself");
+    if (const auto* thread = TheThread(); thread && thread->isCurrent()) {
+        throw InvalidOperationError("The web thread cannot wait for itself");
+    }
 
     const auto result = std::make_shared<std::promise<WebResponse>>();
     auto future = result->get_future();
-    thread.Add(std::make_unique<CurlTransfer>(
+    Hand(std::make_unique<CurlTransfer>(
         std::move(request), std::make_shared<WebTransfer>(),
         [result](WebResponse response) { result->set_value(std::move(response)); }));
     return future.get();

@@ -34,8 +34,8 @@ std::shared_ptr<DelayAction> DelayAction::Allocate(float delayTime,
 void DelayAction::OnExecute(float dt) {
     CurrentSecends += dt;
     // A delay of no length is over as soon as any time has passed.
-    const float share =
-        DelaySecends > 0 ? CurrentSecends / DelaySecends : static_cast<float>(CurrentSecends > 0);
+    const auto share =
+        static_cast<float>(DelaySecends > 0 ? CurrentSecends / DelaySecends : CurrentSecends > 0);
     SetFinished(share >= 1);
     OnRunning(share);
 }

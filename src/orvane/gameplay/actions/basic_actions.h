@@ -25,7 +25,8 @@ private:
 class DelayAction : public NodeAction {
 public:
     float DelaySecends = 0;
-    float CurrentSecends = 0;
+    /// A double, in which a delay of hours still counts each step.
+    double CurrentSecends = 0;
     /// Told the share of the delay that has passed, which may exceed 1 on the last step.
     Action<float> OnRunning;
 

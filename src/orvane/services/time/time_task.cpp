@@ -38,7 +38,7 @@ TimeTask::Ptr TimeTask::Allocate(float time, int repeatCount, bool isNetTime) {
 
 TimeTask::Ptr TimeTask::Allocate(float interval, float duration, bool isNetTime) {
     auto task = Allocate(duration, 1, isNetTime);
-    task->interval_ = task->curInterval_ = interval;
+    task->curInterval_ = task->interval_ = interval;
     return task;
 }
 
@@ -115,7 +115,7 @@ void TimeTask::Stop() {
 }
 
 void TimeTask::ReduceRemainingTime(float value) {
-    if (currentTime_ > 0) currentTime_ = std::max(0.0f, currentTime_ - value);
+    if (currentTime_ > 0) currentTime_ = std::max(0.0, currentTime_ - value);
 }
 
 void TimeTask::SetListed(bool isListed) {
@@ -161,8 +161,8 @@ void TimeTask::Update() {
     auto& registry = Immortal<Registry>();
     if (std::exchange(registry.isPassRunning, true)) return;
     // A time-scale change by a listener counts from the next frame, as for every other reader.
-    const float scaled = Clock::deltaTime();
-    const float unscaled = Clock::unscaledDeltaTime();
+    const double scaled = Clock::deltaTime();
+    const double unscaled = Clock::unscaledDeltaTime();
     for (std::size_t i = 0, count = registry.timeTasks.size(); i < count; ++i) {
         if (i + lookAhead < count) {
             const auto& coming = *registry.timeTasks[i + lookAhead];
@@ -179,8 +179,8 @@ void TimeTask::Update() {
     if (registry.gaps > 0) CloseGaps();
 }
 
-[[gnu::always_inline]] inline void TimeTask::Advance(float dt) {
-    currentTime_ = std::max(0.0f, currentTime_ - dt);
+[[gnu::always_inline]] inline void TimeTask::Advance(double dt) {
+    currentTime_ = std::max(0.0, currentTime_ - dt);
     curInterval_ -= dt;
     if (curInterval_ <= 0) {
         curInterval_ = interval_;

@@ -65,14 +65,16 @@ public:
     bool isActive() const { return place_ != nowhere; }
     bool isComplete() const { return currentTime_ <= 0; }
     /// Left of this period.
-    float currentTime() const { return currentTime_; }
+    float currentTime() const { return static_cast<float>(currentTime_); }
     float targetTime() const { return targetTime_; }
     float interval() const { return interval_; }
     int repeatCount() const { return repeatCount_; }
     /// Counted only with a repeatCount above 1.
     int currentCount() const { return currentCount_; }
-    float CurrentPosition() const { return (targetTime_ - currentTime_) / targetTime_; }
-    float LeftPercent() const { return currentTime_ / targetTime_; }
+    float CurrentPosition() const {
+        return static_cast<float>((targetTime_ - currentTime_) / targetTime_);
+    }
+    float LeftPercent() const { return static_cast<float>(currentTime_ / targetTime_); }
     int LeftCount() const { return std::max(0, repeatCount_ - currentCount_); }
 
     /// Advances, in the order they became active, the tasks that are active now. The TimeManager
@@ -110,18 +112,20 @@ private:
     }
     void SetListed(bool isListed);
     void Tell(const Event<>& listeners, Telling which);
-    void Advance(float dt);
+    void Advance(double dt);
     void EndPeriod();
     void OnFocus(float addSeconds);
     static void CloseGaps();
 
     // What every advance reads fills the first cache line, which is all that a pass over many
-    // running tasks has to wait for.
+    // running tasks has to wait for; of the stop condition, that is its first word.
     std::uint32_t place_ : 31 = nowhere;
     std::uint32_t isIgnoreTimeScale_ : 1 = false;
-    float currentTime_ = 0;
-    float curInterval_ = 0;
     float interval_ = 0;
+    // Counted down in doubles: near ten hours a float rounds each frame's time away alike, and a
+    // long task would end minutes early.
+    double currentTime_ = 0;
+    double curInterval_ = 0;
 
 public:
     /// Without an interval, at every advance; also at the end of each period.
