@@ -1,6 +1,8 @@
 #include "orvane/core/motion/follow_tween.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "orvane/base/lifetime/immortal.h"
@@ -11,6 +13,16 @@ namespace {
 
 /// In the order made. Those that have ended leave at the next update.
 struct TweenList : std::vector<FollowTween::Ptr> {};
+
+constexpr float anyFinite = std::numeric_limits<float>::lowest();
+
+/// A number that is not finite would put the transform nowhere, or keep the follower for ever.
+float Checked(float number, std::string_view what, float least = 0) {
+    if (!std::isfinite(number) || number < least) {
+        throw ArgumentError(Format("A follower's {0} cannot be {1}", what, number));
+    }
+    return number;
+}
 
 }  // namespace
 
@@ -27,10 +39,11 @@ void TweenManager::Update() {
 
 FollowTween::Ptr FollowTween::Create(Handle<Transform> self, Handle<Transform> target, float speed,
                                      Vector3 offset) {
+    for (int axis = 0; axis < 3; ++axis) Checked(offset[axis], "offset", anyFinite);
     const Ptr follower(new FollowTween);
     follower->self_ = self;
     follower->target_ = target;
-    follower->speed_ = speed;
+    follower->speed_ = Checked(speed, "speed");
     follower->offset_ = offset;
     return Immortal<TweenList>().emplace_back(follower);
 }
@@ -51,17 +64,27 @@ FollowTween::Ptr FollowTween::SetUpdate(bool ignoreTimeScale) {
 }
 
 FollowTween::Ptr FollowTween::SetEasa(FloatCurve curve) {
+    for (const auto& key : curve.keys) {
+        Checked(key.time, "curve's time", anyFinite);
+        Checked(key.value, "curve's speed");
+        Checked(key.inTangent, "curve's slope", anyFinite);
+        Checked(key.outTangent, "curve's slope", anyFinite);
+    }
+    if (!std::ranges::is_sorted(curve.keys, {}, &CurveKey::time)) {
+        throw ArgumentError("A follower's curve must have its keys by ascending time");
+    }
     curve_ = std::move(curve);
     return shared_from_this();
 }
 
 FollowTween::Ptr FollowTween::SetSpeed(float value) {
-    speed_ = value;
+    speed_ = Checked(value, "speed");
     return shared_from_this();
 }
 
 FollowTween::Ptr FollowTween::SetDelay(float delayFly) {
-    delayTime_ = delayFly;
+    // Any delay under 0 is none.
+    delayTime_ = Checked(delayFly, "delay", anyFinite);
     return shared_from_this();
 }
 
