@@ -67,9 +67,15 @@ private:
         if (number != std::trunc(number) || number >= end || number < (shape.isSigned ? -end : 0)) {
             throw FormatError(Format("{0} does not fit {1}", data, type.name));
         }
-        shape.Set(object, number < 0
-                              ? static_cast<std::int64_t>(number)
-                              : static_cast<std::int64_t>(static_cast<std::uint64_t>(number)));
+        const auto value = number < 0
+                               ? static_cast<std::int64_t>(number)
+                               : static_cast<std::int64_t>(static_cast<std::uint64_t>(number));
+        // An enumeration that lists nothing is taken as it comes.
+        if (shape.isEnum && !shape.enumerators.empty() &&
+            !IsEnumValue(shape.enumerators, shape.isFlags, value)) {
+            throw FormatError(Format("{0} is no {1}", data, type.name));
+        }
+        shape.Set(object, value);
     }
 
     void Read(Shape::Real shape, const Value& data, const TypeInfo&, void* object) {

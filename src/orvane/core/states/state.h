@@ -14,7 +14,8 @@ namespace Orvane::StateKit {
 template <DescribedEnum T>
 class StateHelper;
 
-/// The owner of the states. Change them through IStateExtend.
+/// The owner of the states. Change them through IStateExtend. Describe T with
+/// ORVANE_DESCRIBE_FLAGS, so that data may hold any combination of states.
 template <DescribedEnum T>
 class IState {
 public:
