@@ -1,11 +1,10 @@
 #include "orvane/core/motion/follow_tween.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <vector>
 
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/host/log.h"
 
 namespace Orvane::Core {
@@ -14,13 +13,9 @@ namespace {
 /// In the order made. Those that have ended leave at the next update.
 struct TweenList : std::vector<FollowTween::Ptr> {};
 
-constexpr float anyFinite = std::numeric_limits<float>::lowest();
-
 /// A number that is not finite would put the transform nowhere, or keep the follower for ever.
-float Checked(float number, std::string_view what, float least = 0) {
-    if (!std::isfinite(number) || number < least) {
-        throw ArgumentError(Format("A follower's {0} cannot be {1}", what, number));
-    }
+float Checked(float number, std::string_view what, double least = 0) {
+    CheckNumber<ArgumentError>(Format("A follower's {0}", what), number, least);
     return number;
 }
 
@@ -39,7 +34,7 @@ void TweenManager::Update() {
 
 FollowTween::Ptr FollowTween::Create(Handle<Transform> self, Handle<Transform> target, float speed,
                                      Vector3 offset) {
-    for (int axis = 0; axis < 3; ++axis) Checked(offset[axis], "offset", anyFinite);
+    for (int axis = 0; axis < 3; ++axis) Checked(offset[axis], "offset", -anyFinite);
     const Ptr follower(new FollowTween);
     follower->self_ = self;
     follower->target_ = target;
@@ -65,10 +60,10 @@ FollowTween::Ptr FollowTween::SetUpdate(bool ignoreTimeScale) {
 
 FollowTween::Ptr FollowTween::SetEasa(FloatCurve curve) {
     for (const auto& key : curve.keys) {
-        Checked(key.time, "curve's time", anyFinite);
+        Checked(key.time, "curve's time", -anyFinite);
         Checked(key.value, "curve's speed");
-        Checked(key.inTangent, "curve's slope", anyFinite);
-        Checked(key.outTangent, "curve's slope", anyFinite);
+        Checked(key.inTangent, "curve's slope", -anyFinite);
+        Checked(key.outTangent, "curve's slope", -anyFinite);
     }
     if (!std::ranges::is_sorted(curve.keys, {}, &CurveKey::time)) {
         throw ArgumentError("A follower's curve must have its keys by ascending time");
@@ -84,7 +79,7 @@ FollowTween::Ptr FollowTween::SetSpeed(float value) {
 
 FollowTween::Ptr FollowTween::SetDelay(float delayFly) {
     // Any delay under 0 is none.
-    delayTime_ = Checked(delayFly, "delay", anyFinite);
+    delayTime_ = Checked(delayFly, "delay", -anyFinite);
     return shared_from_this();
 }
 

@@ -122,6 +122,7 @@ private:
             At(type.name, [&] {
                 component.fields = ReadFields(unread_[index].components[i++], type,
                                               dynamic_cast<void*>(sample.get()), index);
+                sample->CheckFields();
             });
         }
     }
