@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "orvane/base/errors.h"
+#include "orvane/base/math/vectors.h"
 #include "orvane/base/text/format.h"
 
 namespace Orvane {
@@ -26,6 +27,15 @@ void CheckNumber(std::string_view what, Number number, double least = -anyFinite
                         : least == -anyFinite  ? Format(": it is at most {0}", most)
                                                : Format(": it is from {0} to {1}", least, most);
     throw ErrorType(Format("{0} cannot be {1}{2}", what, number, bounds));
+}
+
+/// Each of the vector's numbers, as CheckNumber.
+template <class ErrorType = RangeError, glm::length_t Size>
+void CheckNumbers(std::string_view what, glm::vec<Size, float> numbers, double least = -anyFinite,
+                  double most = anyFinite) {
+    for (glm::length_t at = 0; at < Size; ++at) {
+        CheckNumber<ErrorType>(what, numbers[at], least, most);
+    }
 }
 
 }  // namespace Orvane

@@ -34,7 +34,7 @@ void TweenManager::Update() {
 
 FollowTween::Ptr FollowTween::Create(Handle<Transform> self, Handle<Transform> target, float speed,
                                      Vector3 offset) {
-    for (int axis = 0; axis < 3; ++axis) Checked(offset[axis], "offset", -anyFinite);
+    CheckNumbers<ArgumentError>("A follower's offset", offset);
     const Ptr follower(new FollowTween);
     follower->self_ = self;
     follower->target_ = target;

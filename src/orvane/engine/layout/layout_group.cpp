@@ -5,6 +5,7 @@
 
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/host/engine.h"
 #include "orvane/engine/host/log.h"
 
@@ -18,11 +19,23 @@ struct StaleGroups : std::vector<Handle<LayoutGroup>> {
     bool hasSystem = false;
 };
 
+template <class ErrorType>
+void CheckPadding(const Padding& padding) {
+    const Vector4 sides(padding.left, padding.right, padding.top, padding.bottom);
+    CheckNumbers<ErrorType>("padding", sides);
+}
+
 }  // namespace
 
 void LayoutGroup::SetPadding(Padding padding) {
+    CheckPadding<ArgumentError>(padding);
     padding_ = padding;
     Invalidate();
+}
+
+void LayoutGroup::CheckFields() const {
+    CheckPadding<RangeError>(padding_);
+    CheckNumbers("alignment", alignment_, 0, 1);
 }
 
 void LayoutGroup::RebuildNow(Transform& root) {
@@ -90,8 +103,14 @@ void LayoutGroup::Rebuild() {
 }
 
 void LinearLayoutGroup::SetSpacing(float spacing) {
+    CheckNumber<ArgumentError>("A layout's spacing", spacing);
     spacing_ = spacing;
     Invalidate();
+}
+
+void LinearLayoutGroup::CheckFields() const {
+    LayoutGroup::CheckFields();
+    CheckNumber("spacing", spacing_);
 }
 
 ORVANE_REGISTER(HorizontalLayoutGroup);
@@ -136,12 +155,23 @@ Vector2 GridLayoutGroup::Arrange(std::span<RectTransform* const> children) {
     return taken;
 }
 
+void GridLayoutGroup::CheckFields() const {
+    LayoutGroup::CheckFields();
+    CheckNumbers("cellSize", cellSize_, 0);
+    CheckNumbers("spacing", spacing_);
+    CheckNumber("constraintCount", constraintCount_, 1);
+}
+
 int GridLayoutGroup::ColumnsFor(int cellCount) const {
     const int fixed = std::max(1, constraintCount_);
     if (constraint_ == GridConstraint::FixedColumnCount) return fixed;
-    if (constraint_ == GridConstraint::FixedRowCount) return (cellCount + fixed - 1) / fixed;
+    // Rounded up without a sum that could pass the largest int.
+    if (constraint_ == GridConstraint::FixedRowCount) return (cellCount - 1) / fixed + 1;
     const float pitch = cellSize_.x + spacing_.x;
-    return pitch >= 1 ? static_cast<int>((room().x + spacing_.x + 0.001f) / pitch) : cellCount;
+    const float fitting = (room().x + spacing_.x + 0.001f) / pitch;
+    // Also when the room is too wide for an int, or no number at all.
+    return pitch >= 1 && fitting < cellCount ? static_cast<int>(std::max(fitting, 0.0f))
+                                             : cellCount;
 }
 
 }  // namespace Orvane

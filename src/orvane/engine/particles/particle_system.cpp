@@ -22,7 +22,7 @@ void ParticleSystem::CheckFields() const {
     CheckNumber("size", size, 0);
     CheckNumber("speed", speed);
     CheckNumber("spread", spread);
-    for (int axis = 0; axis < 3; ++axis) CheckNumber("gravity", gravity[axis]);
+    CheckNumbers("gravity", gravity);
 }
 
 void ParticleSystem::Play() {

@@ -38,6 +38,8 @@ public:
     void Restart() { tween().Restart(); }
     void Kill() { tween_.Kill(); }
 
+    void CheckFields() const override;
+
 protected:
     void OnCreated() override;
 
