@@ -72,6 +72,13 @@ TEST(ContentNumbers, AreRefusedNamingTheFileAndTheField) {
         {"HorizontalLayoutGroup", R"("padding": {"top": "NaN"})", "padding cannot be NaN"},
         {"HorizontalLayoutGroup", R"("alignment": [2, 0])",
          "alignment cannot be 2: it is from 0 to 1"},
+        {"BoxCollider", R"("size": [1, "NaN", 1])", "BoxCollider: size cannot be NaN"},
+        {"SphereCollider", R"("center": [0, 0, "Infinity"])", "center cannot be Infinity"},
+        {"CharacterBody", R"("height": "-Infinity")", "height cannot be -Infinity"},
+        {"CharacterBody", R"("maxSlope": "NaN")", "maxSlope cannot be NaN"},
+        {"NavSurface", R"("cellSize": 0)", "NavSurface: cellSize cannot be 0: it is above 0"},
+        {"NavSurface", R"("agent": {"height": "NaN"})", "agent.height cannot be NaN"},
+        {"NavSurface", R"("agent": {"maxSlope": 120})", "agent.maxSlope cannot be 120"},
     };
     for (const auto& [component, text, message] : fields) {
         const auto hero =
