@@ -1,6 +1,7 @@
 // Numbers in content that nothing could draw, play or hold are refused when the file is read, with
 // the file and the field named; those of calls, with the number named.
 #include <functional>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -19,37 +20,57 @@ namespace {
 
 using namespace Testing;
 
-struct RefusedFile {
-    std::string file;
+struct Refused {
+    /// For a template, the component and its fields, which are read into the object "Hero".
+    std::string fileOrComponent;
     std::string text;
     std::string message;
 };
 
-struct RefusedFields {
-    std::string component;
-    /// Inside the component's braces.
-    std::string fields;
-    std::string message;
-};
+void ExpectRefused(std::span<const Refused> cases) {
+    for (const auto& [name, text, message] : cases) {
+        MemoryAssets assets;
+        if (name.ends_with(".mat") || name.ends_with(".anim")) {
+            assets.files[name] = text;
+            const auto& type =
+                name.ends_with(".mat") ? TypeOf<Material>() : TypeOf<AnimationClip>();
+            EXPECT_ERROR(assets.Load(name, type), FormatError, message);
+        } else {
+            const auto hero =
+                text.starts_with('"')
+                    ? Format(R"({{"name": "Hero", "components": {{"{0}": {{{1}}}}}}})", name, text)
+                    : Format(R"({{"name": "Hero", "{0}": {1}}})", name, text);
+            EXPECT_ERROR(assets.Instantiate(hero), FormatError, message);
+        }
+    }
+}
 
-TEST(ContentNumbers, AreRefusedNamingTheFileAndTheField) {
+TEST(ContentNumbers, ANumberThatIsNotFiniteIsRefusedWhereverItStands) {
     // Text stands for the numbers that JSON cannot write.
-    const RefusedFile files[] = {
+    const Refused cases[] = {
+        {"ParticleSystem", R"("lifetime": "NaN")",
+         "Test.prefab: Hero: ParticleSystem: lifetime: NaN is no finite number"},
+        {"ParticleSystem", R"("gravity": [0, "-Infinity", 0])", "gravity: -Infinity is no finite"},
+        {"ParticleSystem", R"("size": 1e999)", "number overflow"},
+        {"HorizontalLayoutGroup", R"("padding": {"top": "NaN"})",
+         "padding: Padding.top: NaN is no"},
+        {"NavSurface", R"("agent": {"height": "Infinity"})",
+         "agent: NavAgent.height: Infinity is no"},
+        {"transform", R"({"localScale": [1, "NaN", 1]})", "Hero: transform: localScale: NaN is no"},
+        {"rect", R"({"sizeDelta": ["Infinity", 0]})", "Hero: rect: sizeDelta: Infinity is no"},
+        {"Camera", R"("fieldOfView": "NaN")", "Camera: fieldOfView: NaN is no finite number"},
+        {"Glow.mat", R"({"numbers": {"amount": "NaN"}})",
+         "Glow.mat: MaterialData.numbers.amount: NaN is no finite number"},
+        {"Walk.anim", R"({"tracks": [{"property": "position", "keys": [[0, 0], ["NaN", 1]]}]})",
+         "Walk.anim: ClipData.tracks[0].keys[1][0]: NaN is no finite number"},
+    };
+    ExpectRefused(cases);
+}
+
+TEST(ContentNumbers, ANumberOutOfItsFieldsBoundsIsRefused) {
+    const Refused cases[] = {
         {"Glow.mat", R"({"blending": 7})", "Glow.mat: MaterialData.blending: 7 is no Blending"},
         {"Glow.mat", R"({"blending": -2})", "-2 is no Blending"},
-        {"Walk.anim", R"({"tracks": [{"property": "position", "keys": [[0, 0], ["NaN", 1]]}]})",
-         "Walk.anim: the key 1 of position holds a number that is not finite"},
-        {"Walk.anim", R"({"tracks": [{"property": "scale", "keys": [[0, "Infinity"]]}]})",
-         "the key 0 of scale holds"},
-    };
-    for (const auto& [file, text, message] : files) {
-        MemoryAssets assets;
-        assets.files[file] = text;
-        const auto& type = file.ends_with(".mat") ? TypeOf<Material>() : TypeOf<AnimationClip>();
-        EXPECT_ERROR(assets.Load(file, type), FormatError, message);
-    }
-
-    const RefusedFields fields[] = {
         {"ParticleSystem", R"("scaling": -1)",
          "Test.prefab: Hero: ParticleSystem: scaling: -1 is no ParticleScaling"},
         {"ParticleSystem", R"("maxParticles": 1e9)",
@@ -58,33 +79,17 @@ TEST(ContentNumbers, AreRefusedNamingTheFileAndTheField) {
         {"ParticleSystem", R"("burst": 1e9)", "burst cannot be 1000000000"},
         {"ParticleSystem", R"("rate": 1e9)", "rate cannot be 1E+09: it is from 0 to 1000000"},
         {"ParticleSystem", R"("rate": -1)", "rate cannot be -1"},
-        {"ParticleSystem", R"("lifetime": "NaN")", "lifetime cannot be NaN"},
-        {"ParticleSystem", R"("gravity": [0, "-Infinity", 0])", "gravity cannot be -Infinity"},
         {"Animator", R"("layers": [{"name": "Base"}, {"name": "Lean", "weight": 4}])",
          "Hero: Animator: layers.Lean.weight cannot be 4: it is from 0 to 1"},
-        {"Animator", R"("speed": "NaN")", "Animator: speed cannot be NaN"},
-        {"TweenAnimation", R"("duration": "NaN")", "TweenAnimation: duration cannot be NaN"},
-        {"TweenAnimation", R"("endValue": [1, "Infinity", 1])", "endValue cannot be Infinity"},
         {"GridLayoutGroup", R"("constraintCount": 0)",
          "constraintCount cannot be 0: it is at least 1"},
         {"GridLayoutGroup", R"("cellSize": [-1, 10])", "cellSize cannot be -1"},
-        {"VerticalLayoutGroup", R"("spacing": "Infinity")", "spacing cannot be Infinity"},
-        {"HorizontalLayoutGroup", R"("padding": {"top": "NaN"})", "padding cannot be NaN"},
         {"HorizontalLayoutGroup", R"("alignment": [2, 0])",
          "alignment cannot be 2: it is from 0 to 1"},
-        {"BoxCollider", R"("size": [1, "NaN", 1])", "BoxCollider: size cannot be NaN"},
-        {"SphereCollider", R"("center": [0, 0, "Infinity"])", "center cannot be Infinity"},
-        {"CharacterBody", R"("height": "-Infinity")", "height cannot be -Infinity"},
-        {"CharacterBody", R"("maxSlope": "NaN")", "maxSlope cannot be NaN"},
         {"NavSurface", R"("cellSize": 0)", "NavSurface: cellSize cannot be 0: it is above 0"},
-        {"NavSurface", R"("agent": {"height": "NaN"})", "agent.height cannot be NaN"},
         {"NavSurface", R"("agent": {"maxSlope": 120})", "agent.maxSlope cannot be 120"},
     };
-    for (const auto& [component, text, message] : fields) {
-        const auto hero =
-            Format(R"({{"name": "Hero", "components": {{"{0}": {{{1}}}}}}})", component, text);
-        EXPECT_ERROR(MemoryAssets().Instantiate(hero), FormatError, message);
-    }
+    ExpectRefused(cases);
 }
 
 TEST(EngineCalls, RefuseLengthsTimesAndScalesThatAreNoFiniteNumber) {

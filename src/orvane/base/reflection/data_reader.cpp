@@ -86,6 +86,7 @@ private:
                               : is("Infinity")  ? Limits::infinity()
                               : is("-Infinity") ? -Limits::infinity()
                                                 : static_cast<double>(ExpectNumber(data));
+        if (options_.isFiniteOnly && !std::isfinite(number)) RefuseNonFinite(number);
         if (shape.isDouble) {
             Ref<double>(object) = number;
         } else {
@@ -95,6 +96,24 @@ private:
 
     void Read(const Shape::Converted& shape, const Value& data, const TypeInfo&, void* object) {
         shape.read(object, data);
+        // Such as a vector, whose numbers its own form reads.
+        if (options_.isFiniteOnly) RefuseNonFiniteIn(shape.write(object));
+    }
+
+    [[noreturn]] static void RefuseNonFinite(double number) {
+        throw FormatError(Format("{0} is no finite number", number));
+    }
+
+    static void RefuseNonFiniteIn(const Value& written) {
+        if (const auto* number = written.TryAs<double>(); number && !std::isfinite(*number)) {
+            RefuseNonFinite(*number);
+        }
+        if (const auto* number = written.TryAs<float>(); number && !std::isfinite(*number)) {
+            RefuseNonFinite(*number);
+        }
+        if (const auto* elements = written.TryAs<Values>()) {
+            for (const auto& element : *elements) RefuseNonFiniteIn(element);
+        }
     }
 
     void Read(const Shape::Optional& shape, const Value& data, const TypeInfo&, void* object) {

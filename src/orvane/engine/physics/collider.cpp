@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/physics/physics.h"
 
 namespace Orvane {
@@ -11,20 +10,6 @@ Vector3 Solid::reach() const {
     const auto axes = glm::mat3_cast(rotation);
     return glm::abs(axes[0]) * core.x + glm::abs(axes[1]) * core.y + glm::abs(axes[2]) * core.z +
            radius;
-}
-
-void Collider::CheckFields() const {
-    // The center and each shape's sizes and angles, of whatever class.
-    const auto own = Reflect(*this);
-    for (const auto& member : own.type->members) {
-        if (!member.address) continue;
-        const auto* number = member.address(own.address);
-        if (&member.type() == &TypeOf<float>()) {
-            CheckNumber(member.name, *static_cast<const float*>(number));
-        } else if (&member.type() == &TypeOf<Vector3>()) {
-            CheckNumbers(member.name, *static_cast<const Vector3*>(number));
-        }
-    }
 }
 
 void Collider::OnFieldsWritten() {

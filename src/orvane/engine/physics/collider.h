@@ -23,8 +23,6 @@ class Collider : public Component {
 public:
     virtual Solid solid() const = 0;
     void OnFieldsWritten() override;
-    /// Its numbers are finite; a size under 0 counts as its opposite.
-    void CheckFields() const override;
 
     /// In the object's own space, as are the sizes.
     Vector3 center;
