@@ -6,10 +6,14 @@
 #include <gmock/gmock.h>
 
 #include "orvane/engine/animation/animator.h"
+#include "orvane/engine/canvas/canvas_group.h"
+#include "orvane/engine/canvas/image.h"
+#include "orvane/engine/controls/slider.h"
 #include "orvane/engine/host/clock.h"
 #include "orvane/engine/layout/layout_group.h"
 #include "orvane/engine/particles/particle_system.h"
 #include "orvane/engine/render/material.h"
+#include "orvane/engine/render/pipeline_asset.h"
 #include "orvane/engine/tween/tween.h"
 
 #include "support/expect_error.h"
@@ -88,14 +92,25 @@ TEST(ContentNumbers, ANumberOutOfItsFieldsBoundsIsRefused) {
          "alignment cannot be 2: it is from 0 to 1"},
         {"NavSurface", R"("cellSize": 0)", "NavSurface: cellSize cannot be 0: it is above 0"},
         {"NavSurface", R"("agent": {"maxSlope": 120})", "agent.maxSlope cannot be 120"},
+        {"Camera", R"("fieldOfView": 180)",
+         "Camera: fieldOfView cannot be 180: it is from 1 to 179"},
+        {"Camera", R"("nearPlane": 0)", "nearPlane cannot be 0: it is above 0"},
+        {"Camera", R"("isOrthographic": true, "nearPlane": 5, "farPlane": 5)",
+         "farPlane cannot be 5: it is above 5"},
+        {"Camera", R"("isOrthographic": true, "orthographicSize": 0)", "orthographicSize cannot"},
+        {"CanvasScaler", R"("heightWeight": 1.5)", "heightWeight cannot be 1.5: it is from 0 to 1"},
+        {"ScrollRect", R"("speedKept": 1.01)", "speedKept cannot be 1.01: it is from 0 to 1"},
+        {"Image", R"("fillAmount": -1)", "fillAmount cannot be -1"},
+        {"CanvasGroup", R"("alpha": 4)", "alpha cannot be 4"},
     };
     ExpectRefused(cases);
 }
 
 TEST(EngineCalls, RefuseLengthsTimesAndScalesThatAreNoFiniteNumber) {
-    auto& row = *MemoryAssets()
-                     .Instantiate(R"({"rect": {}, "components": {"HorizontalLayoutGroup": {}}})")
-                     .GetComponent<HorizontalLayoutGroup>();
+    auto& ui = MemoryAssets().Instantiate(R"({"name": "Bar", "rect": {}, "components": {
+        "HorizontalLayoutGroup": {}, "Image": {}, "CanvasGroup": {}, "Slider": {}}})");
+    auto& row = *ui.GetComponent<HorizontalLayoutGroup>();
+    PipelineAsset pipeline;
     const auto tween = Tween::Start(1, [](float) {});
     const std::pair<std::function<void()>, const char*> calls[] = {
         {[] { Tween::Start(NAN, [](float) {}); }, "A tween's duration cannot be NaN"},
@@ -106,6 +121,10 @@ TEST(EngineCalls, RefuseLengthsTimesAndScalesThatAreNoFiniteNumber) {
         {[] { Clock::SetPhysicsStep(INFINITY); }, "The physics step cannot be Infinity"},
         {[&] { row.SetSpacing(NAN); }, "A layout's spacing cannot be NaN"},
         {[&] { row.SetPadding({.top = -INFINITY}); }, "padding cannot be -Infinity"},
+        {[&] { ui.GetComponent<Image>()->SetFillAmount(NAN); }, "Bar's fill cannot be NaN"},
+        {[&] { ui.GetComponent<CanvasGroup>()->SetAlpha(NAN); }, "Bar's alpha cannot be NaN"},
+        {[&] { ui.GetComponent<Slider>()->SetValue(NAN); }, "Bar's value cannot be NaN"},
+        {[&] { pipeline.SetRenderScale(NAN); }, "A render scale cannot be NaN"},
     };
     for (const auto& [call, message] : calls) EXPECT_ERROR(call(), ArgumentError, message);
 

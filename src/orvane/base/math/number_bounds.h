@@ -29,6 +29,16 @@ void CheckNumber(std::string_view what, Number number, double least = -anyFinite
     throw ErrorType(Format("{0} cannot be {1}{2}", what, number, bounds));
 }
 
+/// As CheckNumber, for a number that must lie above `bound`.
+template <class ErrorType = RangeError, class Number>
+    requires std::is_arithmetic_v<Number>
+void CheckAbove(std::string_view what, Number number, double bound) {
+    CheckNumber<ErrorType>(what, number);
+    if (number <= bound) {
+        throw ErrorType(Format("{0} cannot be {1}: it is above {2}", what, number, bound));
+    }
+}
+
 /// Each of the vector's numbers, as CheckNumber.
 template <class ErrorType = RangeError, glm::length_t Size>
 void CheckNumbers(std::string_view what, glm::vec<Size, float> numbers, double least = -anyFinite,

@@ -53,8 +53,7 @@ void NavSurface::OnDisabled() {
 }
 
 void NavSurface::CheckFields() const {
-    CheckNumber("cellSize", cellSize);
-    if (cellSize <= 0) throw RangeError(Format("cellSize cannot be {0}: it is above 0", cellSize));
+    CheckAbove("cellSize", cellSize, 0);
     CheckNumber("agent.radius", agent.radius, 0);
     CheckNumber("agent.height", agent.height, 0);
     CheckNumber("agent.stepHeight", agent.stepHeight, 0);
