@@ -51,7 +51,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 void Animator::CheckFields() const {
-    CheckNumber("speed", speed);
     for (const auto& layer : layers) {
         CheckNumber(Format("layers.{0}.weight", layer.name), layer.weight, 0, 1);
     }

@@ -19,22 +19,20 @@ struct StaleGroups : std::vector<Handle<LayoutGroup>> {
     bool hasSystem = false;
 };
 
-template <class ErrorType>
 void CheckPadding(const Padding& padding) {
     const Vector4 sides(padding.left, padding.right, padding.top, padding.bottom);
-    CheckNumbers<ErrorType>("padding", sides);
+    CheckNumbers<ArgumentError>("A layout's padding", sides);
 }
 
 }  // namespace
 
 void LayoutGroup::SetPadding(Padding padding) {
-    CheckPadding<ArgumentError>(padding);
+    CheckPadding(padding);
     padding_ = padding;
     Invalidate();
 }
 
 void LayoutGroup::CheckFields() const {
-    CheckPadding<RangeError>(padding_);
     CheckNumbers("alignment", alignment_, 0, 1);
 }
 
@@ -108,11 +106,6 @@ void LinearLayoutGroup::SetSpacing(float spacing) {
     Invalidate();
 }
 
-void LinearLayoutGroup::CheckFields() const {
-    LayoutGroup::CheckFields();
-    CheckNumber("spacing", spacing_);
-}
-
 ORVANE_REGISTER(HorizontalLayoutGroup);
 ORVANE_REGISTER(VerticalLayoutGroup);
 
@@ -158,7 +151,6 @@ Vector2 GridLayoutGroup::Arrange(std::span<RectTransform* const> children) {
 void GridLayoutGroup::CheckFields() const {
     LayoutGroup::CheckFields();
     CheckNumbers("cellSize", cellSize_, 0);
-    CheckNumbers("spacing", spacing_);
     CheckNumber("constraintCount", constraintCount_, 1);
 }
 

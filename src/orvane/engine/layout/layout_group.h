@@ -67,7 +67,6 @@ public:
     float spacing() const { return spacing_; }
     /// Raises an ArgumentError for one that is not finite.
     void SetSpacing(float spacing);
-    void CheckFields() const override;
 
 protected:
     explicit LinearLayoutGroup(int axis) : axis_(axis) {}

@@ -20,9 +20,6 @@ void ParticleSystem::CheckFields() const {
     CheckNumber("maxParticles", maxParticles, 0, mostParticles);
     CheckNumber("lifetime", lifetime, 0);
     CheckNumber("size", size, 0);
-    CheckNumber("speed", speed);
-    CheckNumber("spread", spread);
-    CheckNumbers("gravity", gravity);
 }
 
 void ParticleSystem::Play() {

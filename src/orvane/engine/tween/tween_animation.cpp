@@ -1,6 +1,5 @@
 #include "orvane/engine/tween/tween_animation.h"
 
-#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/canvas/canvas_group.h"
 #include "orvane/engine/canvas/graphic.h"
 
@@ -23,12 +22,6 @@ const Tween& TweenAnimation::tween() {
             .RestAt(progress);
     }
     return tween_;
-}
-
-void TweenAnimation::CheckFields() const {
-    CheckNumbers("endValue", endValue);
-    CheckNumber("duration", duration);
-    CheckNumber("delay", delay);
 }
 
 void TweenAnimation::OnCreated() {

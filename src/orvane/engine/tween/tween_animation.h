@@ -38,8 +38,6 @@ public:
     void Restart() { tween().Restart(); }
     void Kill() { tween_.Kill(); }
 
-    void CheckFields() const override;
-
 protected:
     void OnCreated() override;
 
