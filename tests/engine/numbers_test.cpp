@@ -10,6 +10,7 @@
 #include "orvane/engine/canvas/image.h"
 #include "orvane/engine/controls/slider.h"
 #include "orvane/engine/host/clock.h"
+#include "orvane/engine/host/engine.h"
 #include "orvane/engine/layout/layout_group.h"
 #include "orvane/engine/particles/particle_system.h"
 #include "orvane/engine/render/material.h"
@@ -119,6 +120,8 @@ TEST(EngineCalls, RefuseLengthsTimesAndScalesThatAreNoFiniteNumber) {
         {[&] { tween.RestAt(NAN); }, "A tween's progress cannot be NaN"},
         {[] { Clock::SetTimeScale(INFINITY); }, "The time scale cannot be Infinity"},
         {[] { Clock::SetPhysicsStep(INFINITY); }, "The physics step cannot be Infinity"},
+        {[] { Engine::Step(NAN); }, "A frame's length cannot be NaN"},
+        {[] { Engine::Step(-0.1f); }, "A frame's length cannot be -0.1: it is at least 0"},
         {[&] { row.SetSpacing(NAN); }, "A layout's spacing cannot be NaN"},
         {[&] { row.SetPadding({.top = -INFINITY}); }, "padding cannot be -Infinity"},
         {[&] { ui.GetComponent<Image>()->SetFillAmount(NAN); }, "Bar's fill cannot be NaN"},
