@@ -14,6 +14,15 @@ namespace {
 enum class Rarity { Common, Rare = 5 };
 ORVANE_DESCRIBE_ENUM(Rarity, Common, Rare)
 
+enum class Ward : std::int8_t { None = 0, Fire = 1, Frost = 4 };
+ORVANE_DESCRIBE_FLAGS(Ward, None, Fire, Frost)
+
+struct Shield {
+    Rarity rarity{};
+    Ward ward{};
+    ORVANE_DESCRIBE(Shield, (), (rarity, ward));
+};
+
 struct Item {
     virtual ~Item() = default;
     std::string name = "plain";
@@ -76,6 +85,24 @@ TEST(Json, NamesThePlaceOfWhatDoesNotFit) {
     };
     for (const auto& [text, message] : cases) {
         EXPECT_ERROR(Json::Read<Bag>(text, {.isStrict = true}), FormatError, message);
+    }
+}
+
+TEST(DataMapping, AnEnumerationTakesOnlyItsValuesAndFlagsAnyCombinationOfTheirBits) {
+    for (const auto* text : {R"({"rarity":5})", R"({"ward":5})", R"({"ward":"Frost"})"}) {
+        EXPECT_NO_THROW(Json::Read<Shield>(text)) << text;
+    }
+    EXPECT_EQ(Json::Read<Shield>(R"({"ward":5})").ward, static_cast<Ward>(5));
+
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"rarity":1})", "Shield.rarity: 1 is no Rarity"},
+        {R"({"rarity":-1})", "Shield.rarity: -1 is no Rarity"},
+        {R"({"ward":2})", "Shield.ward: 2 is no Ward"},
+        {R"({"ward":-1})", "Shield.ward: -1 is no Ward"},
+        {R"({"ward":"Frost, Fire"})", "is no Ward"},
+    };
+    for (const auto& [text, message] : refused) {
+        EXPECT_ERROR(Json::Read<Shield>(text), FormatError, message);
     }
 }
 

@@ -37,6 +37,11 @@ TEST_F(AnimControl, StretchesAStateToTheWantedTime) {
         EXPECT_EQ(control->animator->speed, 0);
     }
     EXPECT_EQ(control->animator->currentState().name, "Idle");
+
+    // So short a time that the speed is no number.
+    EXPECT_THROW(control->Play("Base.Hit", 1e-39f), ArgumentError);
+    EXPECT_THROW(control->SetSpeed(NAN), ArgumentError);
+    EXPECT_EQ(control->animator->speed, 0);
 }
 
 TEST_F(AnimControl, OnlyTheLastTriggerIsPending) {

@@ -8,6 +8,7 @@
 #include "orvane/core/motion/follow_tween.h"
 
 #include "support/allocation_counter.h"
+#include "support/expect_error.h"
 #include "support/frames.h"
 
 namespace Orvane::Core {
@@ -57,6 +58,21 @@ TEST_F(Following, IsPausedAndKilledByIdAndCompletesWhenItsTargetGoes) {
     Destroy(owner.sceneObject());
     Run(3);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(Following, RefusesNumbersThatWouldPutTheTransformNowhere) {
+    for (const float speed : {NAN, INFINITY, -INFINITY, -1.0f}) {
+        EXPECT_ERROR(Follow(speed), ArgumentError, Format("speed cannot be {0}", speed));
+        EXPECT_ERROR(Follow(1)->SetSpeed(speed), ArgumentError, "speed");
+    }
+    EXPECT_ERROR(TransformExtender::DoFollow(pet, owner, 1, {NAN, 0, 0}), ArgumentError, "offset");
+    EXPECT_ERROR(Follow(1)->SetDelay(NAN), ArgumentError, "delay");
+    EXPECT_ERROR(Follow(1)->SetEasa(FloatCurve::Linear(0, 1, NAN, 2)), ArgumentError, "curve");
+    EXPECT_ERROR(Follow(1)->SetEasa(FloatCurve::Linear(0, -1, 1, 2)), ArgumentError, "speed");
+    EXPECT_ERROR(Follow(1)->SetEasa(FloatCurve::Linear(1, 1, 0, 2)), ArgumentError, "ascending");
+
+    EXPECT_NO_THROW(Follow(0)->SetDelay(-1));
+    FollowTween::KillAll();
 }
 
 TEST_F(Following, TakesListenersFromAnyThreadWhileItMovesAndCallsThem) {

@@ -12,8 +12,8 @@ using namespace Testing;
 
 using namespace StateKit::IStateExtend;
 
-enum Condition : int { Moving = 1, Stunned = 2, Burning = 4, Wet = 8 };
-ORVANE_DESCRIBE_ENUM(Condition, Moving, Stunned, Burning, Wet)
+enum Condition : int { Calm = 0, Moving = 1, Stunned = 2, Burning = 4, Wet = 8 };
+ORVANE_DESCRIBE_ENUM(Condition, Calm, Moving, Stunned, Burning, Wet)
 
 struct Hero : StateKit::IState<Condition> {
     Condition State() const override { return held; }
@@ -66,6 +66,15 @@ TEST(States, AListenerOfAReplacedStateMayRemoveTheOneThatReplacesIt) {
     EXPECT_FALSE(AddStation(hero, Wet));
     EXPECT_EQ(hero.held, 0);
     EXPECT_EQ(hero.calls, "+Burning-Burning-Wet");
+}
+
+TEST(States, AStateOfValueZeroIsAlwaysAddedAndChangesNothingButTheCall) {
+    Hero hero;
+    EXPECT_TRUE(AddStation(hero, Calm));
+    EXPECT_TRUE(AddStation(hero, Moving) && AddStation(hero, Calm));
+    EXPECT_FALSE(ContainsState(hero, Calm) || RemoveStation(hero, Calm));
+    EXPECT_EQ(hero.held, Moving);
+    EXPECT_EQ(hero.calls, "+Calm+Moving+Calm");
 }
 
 }  // namespace

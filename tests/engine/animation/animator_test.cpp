@@ -1,5 +1,6 @@
 #include "orvane/engine/animation/animator.h"
 
+#include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 #include "support/memory_assets.h"
@@ -57,6 +58,16 @@ TEST(Animator, PlaysByNameAtItsSpeedAndBlendsLayers) {
     animator.SetLayerWeight(1, 0.5f);
     EXPECT_EQ(XAfter(animator, 2), (11 + 30.5f) / 2);
     EXPECT_THROW(animator.SetLayerWeight(2, 1), RangeError);
+}
+
+TEST(Animator, NeverBlendsAWeightBeyondOne) {
+    auto& animator = Hero();
+    EXPECT_ERROR(animator.SetLayerWeight(1, NAN), ArgumentError, "weight cannot be NaN");
+    EXPECT_ERROR(animator.Play("Run", 0, INFINITY), ArgumentError, "share of a clip");
+    animator.layers[1].weight = 4;
+    for (int frame = 0; frame < 12; ++frame) {
+        EXPECT_EQ(XAfter(animator, 1), 30 + 0.25f * std::min(frame + 1, 4)) << frame;
+    }
 }
 
 }  // namespace

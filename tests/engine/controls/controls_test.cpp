@@ -305,5 +305,17 @@ TEST(LayoutGroup, NestedGroupsSettleInOneFrameAndFollowTheirChildren) {
     EXPECT_EQ(At<RectTransform>("Column/Footer").offsetMax().y, -45);
 }
 
+TEST(LayoutGroup, AGridOfAHugeCountOrWidthStillPlacesEachCell) {
+    Show(
+        R"({"name": "Rows", "components": {"GridLayoutGroup": {"cellSize": [40, 30],
+             "constraint": "FixedRowCount", "constraintCount": 2147483647}},
+         "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]},
+        {"name": "Wide", "rect": {"sizeDelta": [1e30, 100]},
+         "components": {"GridLayoutGroup": {"cellSize": [40, 30]}},
+         "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]})");
+    EXPECT_EQ(At<RectTransform>("Rows/C").anchoredPosition(), Vector2(20, -75));
+    EXPECT_EQ(At<RectTransform>("Wide/C").anchoredPosition().x, 100);
+}
+
 }  // namespace
 }  // namespace Orvane

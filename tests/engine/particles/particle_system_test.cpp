@@ -42,6 +42,18 @@ TEST_F(Particles, OnePassThrowsItsBurstAndRateAndEndsWithItsLastParticle) {
     EXPECT_THAT(system.particles(), IsEmpty());
 }
 
+TEST_F(Particles, NeverHoldMoreThanTheMostThatCanBeDrawn) {
+    auto& system =
+        Make(R"("loops": true, "rate": 1000000, "lifetime": 99, "maxParticles": 100000)");
+    system.maxParticles = 1'000'000'000;
+    system.burst = 1'000'000'000;
+    StepFrames(3, 0.1f);
+    EXPECT_THAT(system.particles(), SizeIs(ParticleSystem::mostParticles));
+    system.rate = NAN;
+    StepFrames(1, 0.1f);
+    EXPECT_THAT(system.particles(), SizeIs(ParticleSystem::mostParticles));
+}
+
 TEST_F(Particles, LoopsKeepTheirPeriodWhateverTheFrameLength) {
     auto& system = Make(R"("duration": 0.5, "loops": true, "burst": 1, "rate": 0, "lifetime": 99)");
     StepFrames(50, 0.1875f);

@@ -141,5 +141,22 @@ TEST(NavSurface, LeadsAroundWallsAndAsNearAsItCanGet) {
     EXPECT_THROW(surface.Rebuild(), ArgumentError);
 }
 
+TEST(NavSurface, RefusesAnAgentWhoseSizeCountsNoWholeNumberOfCells) {
+    Floor();
+    auto& surface = SceneObject::Create("Ground").AddComponent<NavSurface>();
+    const std::pair<float NavAgent::*, float> agents[] = {
+        {&NavAgent::height, NAN},          {&NavAgent::height, 1e30f}, {&NavAgent::radius, 1e12f},
+        {&NavAgent::stepHeight, -endless}, {&NavAgent::maxSlope, NAN},
+    };
+    for (const auto& [size, number] : agents) {
+        surface.agent = {};
+        surface.agent.*size = number;
+        EXPECT_THROW(surface.Rebuild(), ArgumentError) << number;
+    }
+    surface.agent = {};
+    surface.Rebuild();
+    EXPECT_TRUE(surface.NearestPoint({0, 0, 0}, 0.3f));
+}
+
 }  // namespace
 }  // namespace Orvane

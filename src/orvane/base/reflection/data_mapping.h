@@ -27,6 +27,9 @@ struct ReadOptions {
     /// Finds what a text stands for where a pointer or handle is expected: an asset, or an object
     /// of a template. Raises an error when there is no such thing.
     std::function<ObjectRef(const std::string& text, const Shape::Pointer& wanted)> resolve;
+    /// Whether a number that is not finite is an error, as it is in content: nothing there means
+    /// one, and what it reaches would draw, move or count nothing that makes sense.
+    bool isFiniteOnly = false;
 };
 
 /// Raises a FormatError that names the member for a type that is not described.

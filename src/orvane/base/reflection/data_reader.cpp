@@ -67,9 +67,15 @@ private:
         if (number != std::trunc(number) || number >= end || number < (shape.isSigned ? -end : 0)) {
             throw FormatError(Format("{0} does not fit {1}", data, type.name));
         }
-        shape.Set(object, number < 0
-                              ? static_cast<std::int64_t>(number)
-                              : static_cast<std::int64_t>(static_cast<std::uint64_t>(number)));
+        const auto value = number < 0
+                               ? static_cast<std::int64_t>(number)
+                               : static_cast<std::int64_t>(static_cast<std::uint64_t>(number));
+        // An enumeration that lists nothing is taken as it comes.
+        if (shape.isEnum && !shape.enumerators.empty() &&
+            !IsEnumValue(shape.enumerators, shape.isFlags, value)) {
+            throw FormatError(Format("{0} is no {1}", data, type.name));
+        }
+        shape.Set(object, value);
     }
 
     void Read(Shape::Real shape, const Value& data, const TypeInfo&, void* object) {
@@ -80,6 +86,7 @@ private:
                               : is("Infinity")  ? Limits::infinity()
                               : is("-Infinity") ? -Limits::infinity()
                                                 : static_cast<double>(ExpectNumber(data));
+        if (options_.isFiniteOnly && !std::isfinite(number)) RefuseNonFinite(number);
         if (shape.isDouble) {
             Ref<double>(object) = number;
         } else {
@@ -89,6 +96,24 @@ private:
 
     void Read(const Shape::Converted& shape, const Value& data, const TypeInfo&, void* object) {
         shape.read(object, data);
+        // Such as a vector, whose numbers its own form reads.
+        if (options_.isFiniteOnly) RefuseNonFiniteIn(shape.write(object));
+    }
+
+    [[noreturn]] static void RefuseNonFinite(double number) {
+        throw FormatError(Format("{0} is no finite number", number));
+    }
+
+    static void RefuseNonFiniteIn(const Value& written) {
+        if (const auto* number = written.TryAs<double>(); number && !std::isfinite(*number)) {
+            RefuseNonFinite(*number);
+        }
+        if (const auto* number = written.TryAs<float>(); number && !std::isfinite(*number)) {
+            RefuseNonFinite(*number);
+        }
+        if (const auto* elements = written.TryAs<Values>()) {
+            for (const auto& element : *elements) RefuseNonFiniteIn(element);
+        }
     }
 
     void Read(const Shape::Optional& shape, const Value& data, const TypeInfo&, void* object) {

@@ -12,11 +12,21 @@
 
 /// Lists the names of an enumeration, beside it in its namespace.
 #define ORVANE_DESCRIBE_ENUM(Enum, ...) BOOST_DESCRIBE_ENUM(Enum, __VA_ARGS__)
+/// As ORVANE_DESCRIBE_ENUM, for bit flags: data may then hold any combination of the listed bits.
+#define ORVANE_DESCRIBE_FLAGS(Enum, ...)                      \
+    ORVANE_DESCRIBE_ENUM(Enum, __VA_ARGS__)                   \
+    [[maybe_unused]] constexpr bool OrvaneIsFlagEnum(Enum*) { \
+        return true;                                          \
+    }
 
 namespace Orvane {
 
 template <class T>
 concept DescribedEnum = std::is_enum_v<T> && boost::describe::has_describe_enumerators<T>::value;
+
+/// Found beside the enumeration by ORVANE_DESCRIBE_FLAGS.
+template <class T>
+concept FlagEnum = DescribedEnum<T> && requires(T* flags) { OrvaneIsFlagEnum(flags); };
 
 struct Enumerator {
     std::string_view name;
@@ -49,6 +59,16 @@ constexpr std::string_view FindEnumName(std::span<const Enumerator> all, std::in
         if (enumerator.value == value) return enumerator.name;
     }
     return {};
+}
+
+/// One of the enumerators, or for flags any combination of their bits.
+constexpr bool IsEnumValue(std::span<const Enumerator> all, bool isFlags, std::int64_t value) {
+    std::int64_t bits = 0;
+    for (const auto& enumerator : all) {
+        if (enumerator.value == value) return true;
+        bits |= enumerator.value;
+    }
+    return isFlags && (value & ~bits) == 0;
 }
 
 constexpr std::optional<std::int64_t> FindEnumValue(std::span<const Enumerator> all,

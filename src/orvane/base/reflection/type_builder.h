@@ -217,7 +217,7 @@ auto ShapeOf() {
         return Shape::Integer{sizeof(T), std::is_signed_v<T> && !std::same_as<T, char>, false, {}};
     } else if constexpr (std::is_enum_v<T>) {
         return Shape::Integer{sizeof(T), std::is_signed_v<std::underlying_type_t<T>>, true,
-                              EnumeratorsOf<T>()};
+                              EnumeratorsOf<T>(), FlagEnum<T>};
     } else if constexpr (std::same_as<T, float> || std::same_as<T, double>) {
         return Shape::Real{std::same_as<T, double>};
     } else if constexpr (std::same_as<T, std::string>) {

@@ -63,6 +63,8 @@ struct Integer {
     bool isSigned;
     bool isEnum;
     std::span<const Enumerator> enumerators;
+    /// An enumeration whose values combine: see ORVANE_DESCRIBE_FLAGS.
+    bool isFlags = false;
 
     std::int64_t Get(const void* integer) const;
     void Set(void* integer, std::int64_t value) const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/host/log.h"
 
 namespace Orvane::Core {
@@ -11,6 +12,12 @@ namespace {
 
 /// In the order made. Those that have ended leave at the next update.
 struct TweenList : std::vector<FollowTween::Ptr> {};
+
+/// A number that is not finite would put the transform nowhere, or keep the follower for ever.
+float Checked(float number, std::string_view what, double least = 0) {
+    CheckNumber<ArgumentError>(Format("A follower's {0}", what), number, least);
+    return number;
+}
 
 }  // namespace
 
@@ -27,10 +34,11 @@ void TweenManager::Update() {
 
 FollowTween::Ptr FollowTween::Create(Handle<Transform> self, Handle<Transform> target, float speed,
                                      Vector3 offset) {
+    CheckNumbers<ArgumentError>("A follower's offset", offset);
     const Ptr follower(new FollowTween);
     follower->self_ = self;
     follower->target_ = target;
-    follower->speed_ = speed;
+    follower->speed_ = Checked(speed, "speed");
     follower->offset_ = offset;
     return Immortal<TweenList>().emplace_back(follower);
 }
@@ -51,17 +59,27 @@ FollowTween::Ptr FollowTween::SetUpdate(bool ignoreTimeScale) {
 }
 
 FollowTween::Ptr FollowTween::SetEasa(FloatCurve curve) {
+    for (const auto& key : curve.keys) {
+        Checked(key.time, "curve's time", -anyFinite);
+        Checked(key.value, "curve's speed");
+        Checked(key.inTangent, "curve's slope", -anyFinite);
+        Checked(key.outTangent, "curve's slope", -anyFinite);
+    }
+    if (!std::ranges::is_sorted(curve.keys, {}, &CurveKey::time)) {
+        throw ArgumentError("A follower's curve must have its keys by ascending time");
+    }
     curve_ = std::move(curve);
     return shared_from_this();
 }
 
 FollowTween::Ptr FollowTween::SetSpeed(float value) {
-    speed_ = value;
+    speed_ = Checked(value, "speed");
     return shared_from_this();
 }
 
 FollowTween::Ptr FollowTween::SetDelay(float delayFly) {
-    delayTime_ = delayFly;
+    // Any delay under 0 is none.
+    delayTime_ = Checked(delayFly, "delay", -anyFinite);
     return shared_from_this();
 }
 

@@ -32,7 +32,9 @@ class FollowTween : public ISetID<const void*, std::shared_ptr<FollowTween>>,
 public:
     using Ptr = std::shared_ptr<FollowTween>;
 
-    /// `speed` is in distance per second, of unscaled time unless SetUpdate says otherwise.
+    /// `speed` is in distance per second, of unscaled time unless SetUpdate says otherwise. A speed
+    /// that is no finite number of at least 0, or an offset that is not finite, raises an
+    /// ArgumentError; so do such numbers given to the settings below.
     static Ptr Create(Handle<Transform> self, Handle<Transform> target, float speed,
                       Vector3 offset = {});
 
@@ -47,7 +49,7 @@ public:
     Ptr OnComplete(const Action<>& callback);
     Ptr OnStart(const Action<>& callback);
     Ptr SetUpdate(bool ignoreTimeScale);
-    /// With more than one key, the curve gives the speed over time.
+    /// With more than one key, the curve gives the speed over time. Its keys go by ascending time.
     Ptr SetEasa(FloatCurve curve);
     Ptr SetSpeed(float value);
     Ptr SetDelay(float delayFly);

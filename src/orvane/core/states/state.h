@@ -14,7 +14,8 @@ namespace Orvane::StateKit {
 template <DescribedEnum T>
 class StateHelper;
 
-/// The owner of the states. Change them through IStateExtend.
+/// The owner of the states. Change them through IStateExtend. Describe T with
+/// ORVANE_DESCRIBE_FLAGS, so that data may hold any combination of states.
 template <DescribedEnum T>
 class IState {
 public:
@@ -55,7 +56,8 @@ bool ContainsState(const IState<T>& owner, T state) {
 }
 
 /// False when a held state excludes it, when it is held already and does not stack, or when a
-/// listener removed it again before it was told.
+/// listener removed it again before it was told. A state of value 0 is never held, so adding it
+/// changes nothing but the success call.
 template <class T>
 bool AddStation(IState<T>& owner, T state, const Values& args = {}) {
     auto& rules = owner.StateHelper();
@@ -64,7 +66,7 @@ bool AddStation(IState<T>& owner, T state, const Values& args = {}) {
         owner.SetState(static_cast<T>(owner.GetSelfValue() | owner.GetTargetValue(state)));
         rules.OnAddStation(state);
         // A listener of a state that this one replaced may have removed this one already.
-        if (!ContainsState(owner, state)) return false;
+        if (owner.GetTargetValue(state) != 0 && !ContainsState(owner, state)) return false;
     } else if (!rules.IsStackable(state)) {
         return false;
     }

@@ -88,6 +88,13 @@ AnimationClip::AnimationClip(std::vector<PropertyTrack> tracks, bool loops)
     : tracks_(std::move(tracks)), loops_(loops) {
     const auto isKey = [](const auto& key) { return key.size() >= 2 && key.size() <= 5; };
     for (const auto& [path, component, property, keys] : tracks_) {
+        for (std::size_t at = 0; at < keys.size(); ++at) {
+            // A time that is not a number passes any test of order.
+            const auto isFinite = [](float number) { return std::isfinite(number); };
+            if (std::ranges::all_of(keys[at], isFinite)) continue;
+            throw ArgumentError(
+                Format("the key {0} of {1} holds a number that is not finite", at, property));
+        }
         if (keys.empty() || !std::ranges::all_of(keys, isKey) ||
             !std::ranges::is_sorted(keys, {}, TimeOf)) {
             throw ArgumentError(
@@ -105,6 +112,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Decode(const AssetFile& file) {
 
 void AnimationClip::Apply(Transform& root, float time, float weight) const {
     if (!(weight > 0)) return;
+    // Beyond 1 each frame would move further past the clip's own values.
+    weight = std::min(weight, 1.0f);
     if (loops_ && length_ > 0) time -= std::floor(time / length_) * length_;
     for (const auto& track : tracks_) {
         auto* target = track.path.empty() ? &root : root.Find(track.path);

@@ -25,7 +25,8 @@ struct PropertyTrack {
 /// Keyed properties. As an asset it is an ".anim" file (docs/formats/animation.md).
 class AnimationClip : public Asset {
 public:
-    /// Raises an ArgumentError for a track without keys or with keys out of order.
+    /// Raises an ArgumentError for a track without keys, with keys out of order, or with a number
+    /// in a key that is not finite.
     AnimationClip(std::vector<PropertyTrack> tracks, bool loops);
     static std::shared_ptr<AnimationClip> Decode(const AssetFile& file);
 
@@ -37,8 +38,8 @@ public:
     bool loops() const { return loops_; }
 
     /// Poses `root` and what is below it. A weight under 1 moves each property only that share of
-    /// the way. A track whose object or component is absent is skipped; an unknown property raises
-    /// a MissingKeyError.
+    /// the way; one over 1 counts as 1. A track whose object or component is absent is skipped; an
+    /// unknown property raises a MissingKeyError.
     void Apply(Transform& root, float time, float weight = 1) const;
 
 private:

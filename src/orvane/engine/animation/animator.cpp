@@ -1,8 +1,10 @@
 #include "orvane/engine/animation/animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/host/clock.h"
 #include "orvane/engine/host/log.h"
 
@@ -19,6 +21,7 @@ ORVANE_REGISTER(Animator);
 
 void Animator::Play(std::string_view state, int layer, float startShare) {
     CheckLayer(layer);
+    CheckNumber<ArgumentError>("A share of a clip", startShare);
     const auto& states = layers[layer].states;
     if (const auto prefix = layers[layer].name + "."; state.starts_with(prefix)) {
         state.remove_prefix(prefix.size());
@@ -43,7 +46,14 @@ const AnimatorState& Animator::currentState(int layer) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
     CheckLayer(layer);
+    if (std::isnan(weight)) throw ArgumentError(Format("A layer's weight cannot be {0}", weight));
     layers[layer].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void Animator::CheckFields() const {
+    for (const auto& layer : layers) {
+        CheckNumber(Format("layers.{0}.weight", layer.name), layer.weight, 0, 1);
+    }
 }
 
 float Animator::parameter(const std::string& name) const {

@@ -33,6 +33,7 @@ struct AnimatorTransition {
 
 struct AnimatorLayer {
     std::string name;
+    /// From 0 to 1.
     float weight = 1;
     /// It starts in the first.
     std::vector<AnimatorState> states;
@@ -49,6 +50,7 @@ public:
     /// unknown layer; an unknown state is logged as a warning and changes nothing.
     void Play(std::string_view state, int layer = 0, float startShare = 0);
     const AnimatorState& currentState(int layer = 0) const;
+    /// Kept from 0 to 1; one that is not a number raises an ArgumentError.
     void SetLayerWeight(int layer, float weight);
 
     /// A parameter is 0 until it is set.
@@ -60,7 +62,10 @@ public:
     bool IsTriggerSet(const std::string& name) const { return triggers_.contains(name); }
 
     std::vector<AnimatorLayer> layers;
+    /// Under 0 it plays backwards.
     float speed = 1;
+
+    void CheckFields() const override;
 
 protected:
     void OnFrame() override;

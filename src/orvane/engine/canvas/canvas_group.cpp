@@ -1,5 +1,9 @@
 #include "orvane/engine/canvas/canvas_group.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/canvas/canvas_updater.h"
 
 namespace Orvane {
@@ -12,7 +16,12 @@ bool CanvasGroup::AllowsInteraction(const Transform& transform) {
     return !transform.parent() || AllowsInteraction(*transform.parent());
 }
 
+void CanvasGroup::CheckFields() const {
+    CheckNumber("alpha", alpha_, 0, 1);
+}
+
 void CanvasGroup::SetAlpha(float alpha) {
+    if (std::isnan(alpha)) throw ArgumentError(Format("{0}'s alpha cannot be NaN", name()));
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     if (std::exchange(alpha_, alpha) != alpha) OnFieldsWritten();
 }

@@ -12,10 +12,11 @@ public:
     static bool AllowsInteraction(const Transform& transform);
 
     float alpha() const { return alpha_; }
-    /// Limited to 0 to 1.
+    /// Limited to 0 to 1; one that is not a number raises an ArgumentError.
     void SetAlpha(float alpha);
 
     void OnFieldsWritten() override;
+    void CheckFields() const override;
 
     /// Whether the controls below respond; they stop pointers either way.
     bool interactable = true;

@@ -1,8 +1,14 @@
 #include "orvane/engine/canvas/canvas_scaler.h"
 
+#include "orvane/base/math/number_bounds.h"
+
 namespace Orvane {
 
 ORVANE_REGISTER(CanvasScaler);
+
+void CanvasScaler::CheckFields() const {
+    CheckNumber("heightWeight", heightWeight, 0, 1);
+}
 
 float CanvasScaler::ScaleFor(Vector2 screenSize) const {
     // Blended geometrically, so that twice as wide and half as high cancel out.

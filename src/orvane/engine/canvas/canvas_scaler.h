@@ -15,6 +15,8 @@ public:
     /// At 0 the canvas is as wide as the reference, at 1 as high; in between it is a blend.
     float heightWeight = 0;
 
+    void CheckFields() const override;
+
     ORVANE_DESCRIBE(CanvasScaler, (Component), (referenceSize, heightWeight));
 };
 

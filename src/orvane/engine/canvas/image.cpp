@@ -1,11 +1,18 @@
 #include "orvane/engine/canvas/image.h"
 
+#include "orvane/base/math/number_bounds.h"
+
 namespace Orvane {
 
 ORVANE_REGISTER(Image);
 ORVANE_REGISTER(RawImage);
 
+void Image::CheckFields() const {
+    CheckNumber("fillAmount", fillAmount_, 0, 1);
+}
+
 void Image::SetFillAmount(float amount) {
+    if (std::isnan(amount)) throw ArgumentError(Format("{0}'s fill cannot be NaN", name()));
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (std::exchange(fillAmount_, amount) != amount) InvalidateQuads();
 }

@@ -25,8 +25,9 @@ public:
     FillMethod fillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { Change(fillMethod_, method); }
     float fillAmount() const { return fillAmount_; }
-    /// Limited to 0 to 1.
+    /// Limited to 0 to 1; one that is not a number raises an ArgumentError.
     void SetFillAmount(float amount);
+    void CheckFields() const override;
 
     /// Gives its rectangle the sprite's size. Does nothing without a sprite.
     void FitToSprite();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/canvas/raycast.h"
 
 namespace Orvane {
@@ -65,6 +66,10 @@ void ScrollRect::OnWheel(const PointerEventData& pointer) {
     StopMovement();
     content->SetAnchoredPosition(
         Limited(content->anchoredPosition() - turn * wheelStep * freeAxes()));
+}
+
+void ScrollRect::CheckFields() const {
+    CheckNumber("speedKept", speedKept, 0, 1);
 }
 
 void ScrollRect::OnCreated() {

@@ -24,7 +24,8 @@ public:
     bool vertical = true;
     /// Whether the content can be pulled past its ends, and springs back.
     bool isElastic = true;
-    /// The share of its speed that a flung content keeps after a second; 0 for no inertia.
+    /// The share of its speed that a flung content keeps after a second, from 0 for no inertia to
+    /// 1; more would speed it up for ever.
     float speedKept = 0.135f;
     /// In the content's units.
     float wheelStep = 40;
@@ -41,6 +42,8 @@ public:
     void OnDrag(const PointerEventData& pointer) override;
     void OnEndDrag(const PointerEventData& pointer) override;
     void OnWheel(const PointerEventData& pointer) override;
+
+    void CheckFields() const override;
 
 protected:
     void OnCreated() override;

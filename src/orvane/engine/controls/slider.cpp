@@ -1,6 +1,7 @@
 #include "orvane/engine/controls/slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "orvane/engine/canvas/raycast.h"
 
@@ -13,6 +14,7 @@ void TrackControl::SetValue(float value) {
 }
 
 void TrackControl::SetValueSilently(float value) {
+    if (std::isnan(value)) throw ArgumentError(Format("{0}'s value cannot be NaN", name()));
     value_ = Limited(value);
     PlaceParts();
 }

@@ -18,7 +18,7 @@ public:
     TrackAxis axis = TrackAxis::Horizontal;
 
     float value() const { return value_; }
-    /// Limited to the range.
+    /// Limited to the range; one that is not a number raises an ArgumentError.
     void SetValue(float value);
     void SetValueSilently(float value);
 

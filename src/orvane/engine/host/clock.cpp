@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "orvane/base/errors.h"
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/base/text/format.h"
 
 namespace Orvane {
@@ -38,12 +39,13 @@ double Clock::realTime() {
 }
 
 void Clock::SetTimeScale(float scale) {
-    if (!(scale >= 0)) throw ArgumentError(Format("The time scale cannot be {0}", scale));
+    CheckNumber<ArgumentError>("The time scale", scale, 0);
     now_.timeScale = scale;
 }
 
 void Clock::SetPhysicsStep(float seconds) {
     if (!(seconds > 0)) throw ArgumentError(Format("The physics step cannot be {0}", seconds));
+    CheckNumber<ArgumentError>("The physics step", seconds);
     now_.physicsStep = seconds;
 }
 

@@ -18,10 +18,12 @@ public:
     /// Since the process started; keeps counting within a frame and while the device sleeps.
     static double realTime();
 
-    /// Takes effect from the next frame. A negative scale raises an ArgumentError.
+    /// Takes effect from the next frame. A scale under 0, or no finite number, raises an
+    /// ArgumentError.
     static float timeScale() { return now_.timeScale; }
     static void SetTimeScale(float scale);
-    /// Scaled seconds from one physics step to the next. One of 0 or less raises an ArgumentError.
+    /// Scaled seconds from one physics step to the next. One of 0 or less, or no finite number,
+    /// raises an ArgumentError.
     static float physicsStep() { return now_.physicsStep; }
     static void SetPhysicsStep(float seconds);
     /// What the host's loop aims for; 0 or less leaves it to the host.

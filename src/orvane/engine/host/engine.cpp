@@ -4,6 +4,7 @@
 
 #include "orvane/base/lifetime/event.h"
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/host/clock.h"
 #include "orvane/engine/host/log.h"
 #include "orvane/engine/routines/main_thread.h"
@@ -25,6 +26,8 @@ Event<>& Stage(FrameStage stage) {
 }  // namespace
 
 void Engine::Step(float seconds) {
+    // Every clock, timer and tween would keep it for ever.
+    CheckNumber<ArgumentError>("A frame's length", seconds, 0);
     auto& world = World::Get();
     Clock::BeginFrame(seconds);
     Scheduler::BeginFrame();

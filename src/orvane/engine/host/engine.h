@@ -23,7 +23,8 @@ public:
     ///  7. objects marked by Destroy go; stages Layout and Render
     ///  8. the end-of-frame routines, stage End; destroyed objects are freed
     ///
-    /// An error in any of these is logged with its origin, and the frame goes on.
+    /// An error in any of these is logged with its origin, and the frame goes on. A length that is
+    /// under 0, or no finite number, raises an ArgumentError before anything is run.
     static void Step(float seconds);
 
     /// Ends the run: OnQuit, every object destroyed, every routine killed, stage Shutdown, at which

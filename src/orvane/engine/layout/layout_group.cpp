@@ -5,6 +5,7 @@
 
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/host/engine.h"
 #include "orvane/engine/host/log.h"
 
@@ -18,11 +19,21 @@ struct StaleGroups : std::vector<Handle<LayoutGroup>> {
     bool hasSystem = false;
 };
 
+void CheckPadding(const Padding& padding) {
+    const Vector4 sides(padding.left, padding.right, padding.top, padding.bottom);
+    CheckNumbers<ArgumentError>("A layout's padding", sides);
+}
+
 }  // namespace
 
 void LayoutGroup::SetPadding(Padding padding) {
+    CheckPadding(padding);
     padding_ = padding;
     Invalidate();
+}
+
+void LayoutGroup::CheckFields() const {
+    CheckNumbers("alignment", alignment_, 0, 1);
 }
 
 void LayoutGroup::RebuildNow(Transform& root) {
@@ -90,6 +101,7 @@ void LayoutGroup::Rebuild() {
 }
 
 void LinearLayoutGroup::SetSpacing(float spacing) {
+    CheckNumber<ArgumentError>("A layout's spacing", spacing);
     spacing_ = spacing;
     Invalidate();
 }
@@ -136,12 +148,22 @@ Vector2 GridLayoutGroup::Arrange(std::span<RectTransform* const> children) {
     return taken;
 }
 
+void GridLayoutGroup::CheckFields() const {
+    LayoutGroup::CheckFields();
+    CheckNumbers("cellSize", cellSize_, 0);
+    CheckNumber("constraintCount", constraintCount_, 1);
+}
+
 int GridLayoutGroup::ColumnsFor(int cellCount) const {
     const int fixed = std::max(1, constraintCount_);
     if (constraint_ == GridConstraint::FixedColumnCount) return fixed;
-    if (constraint_ == GridConstraint::FixedRowCount) return (cellCount + fixed - 1) / fixed;
+    // Rounded up without a sum that could pass the largest int.
+    if (constraint_ == GridConstraint::FixedRowCount) return (cellCount - 1) / fixed + 1;
     const float pitch = cellSize_.x + spacing_.x;
-    return pitch >= 1 ? static_cast<int>((room().x + spacing_.x + 0.001f) / pitch) : cellCount;
+    const float fitting = (room().x + spacing_.x + 0.001f) / pitch;
+    // Also when the room is too wide for an int, or no number at all.
+    return pitch >= 1 && fitting < cellCount ? static_cast<int>(std::max(fitting, 0.0f))
+                                             : cellCount;
 }
 
 }  // namespace Orvane

@@ -23,12 +23,14 @@ public:
     Event<> onArranged;
 
     const Padding& padding() const { return padding_; }
+    /// Raises an ArgumentError for a number that is not finite.
     void SetPadding(Padding padding);
 
     /// Lays out now every live group at or under `root`, the inner ones first.
     static void RebuildNow(Transform& root);
 
     void OnFieldsWritten() override { Invalidate(); }
+    void CheckFields() const override;
 
 protected:
     /// Gives each child its size and calls Place for it, and answers the room they take.
@@ -63,6 +65,7 @@ private:
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
+    /// Raises an ArgumentError for one that is not finite.
     void SetSpacing(float spacing);
 
 protected:
@@ -100,6 +103,7 @@ public:
     Vector2 spacing() const { return spacing_; }
     GridConstraint constraint() const { return constraint_; }
     int constraintCount() const { return constraintCount_; }
+    void CheckFields() const override;
 
 protected:
     Vector2 Arrange(std::span<RectTransform* const> children) override;
@@ -110,6 +114,7 @@ private:
     Vector2 cellSize_{100};
     Vector2 spacing_;
     GridConstraint constraint_ = GridConstraint::Flexible;
+    /// At least 1.
     int constraintCount_ = 2;
 
     ORVANE_DESCRIBE(GridLayoutGroup, (LayoutGroup),

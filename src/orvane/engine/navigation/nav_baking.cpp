@@ -8,6 +8,8 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include "orvane/base/math/number_bounds.h"
+
 namespace Orvane {
 namespace {
 
@@ -136,7 +138,13 @@ std::shared_ptr<dtNavMesh> BakeNavMesh(std::span<const Solid> solids, const NavA
                                        float cellSize) {
     if (solids.empty()) return nullptr;
     rcContext context(false);
+    CheckNumber<ArgumentError>("An agent's slope", agent.maxSlope, 0, 90);
     const auto field = Voxelize(context, solids, agent.maxSlope, cellSize);
+    // Counted in cells below, each of which must be an int.
+    const double most = maxCellsAcross * field->ch;
+    CheckNumber<ArgumentError>("An agent's height", agent.height, 0, most);
+    CheckNumber<ArgumentError>("An agent's step height", agent.stepHeight, 0, most);
+    CheckNumber<ArgumentError>("An agent's radius", agent.radius, 0, most);
     const int height = static_cast<int>(std::ceil(agent.height / field->ch));
     const int climb = static_cast<int>(agent.stepHeight / field->ch);
     const int radius = static_cast<int>(std::ceil(agent.radius / cellSize));

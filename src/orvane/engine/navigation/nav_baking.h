@@ -21,7 +21,9 @@ struct NavAgent {
 };
 
 /// The ground on `solids` that the agent can stand on, exact to about `cellSize`; null when there
-/// is none. Raises an ArgumentError for a cell size that does not suit the scene's size.
+/// is none. Raises an ArgumentError for a cell size that does not suit the scene's size, and for an
+/// agent that is no finite size, or more than 4096 half cells across or tall, or whose slope is not
+/// from 0 to 90 degrees.
 std::shared_ptr<dtNavMesh> BakeNavMesh(std::span<const Solid> solids, const NavAgent& agent,
                                        float cellSize);
 

@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/physics/character_body.h"
 #include "orvane/engine/physics/physics.h"
 
@@ -49,6 +50,14 @@ void NavSurface::OnEnabled() {
 void NavSurface::OnDisabled() {
     std::erase_if(Immortal<State>().enabled,
                   [this](const auto& surface) { return !surface || surface.get() == this; });
+}
+
+void NavSurface::CheckFields() const {
+    CheckAbove("cellSize", cellSize, 0);
+    CheckNumber("agent.radius", agent.radius, 0);
+    CheckNumber("agent.height", agent.height, 0);
+    CheckNumber("agent.stepHeight", agent.stepHeight, 0);
+    CheckNumber("agent.maxSlope", agent.maxSlope, 0, 90);
 }
 
 void NavSurface::Rebuild() {

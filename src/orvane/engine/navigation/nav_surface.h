@@ -38,8 +38,11 @@ public:
     NavPath FindPath(Vector3 from, Vector3 to);
 
     NavAgent agent;
+    /// Above 0.
     float cellSize = 0.2f;
     LayerMask layers = Layers::all;
+
+    void CheckFields() const override;
 
 protected:
     void OnEnabled() override;

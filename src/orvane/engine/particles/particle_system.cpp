@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/engine/canvas/canvas.h"
 #include "orvane/engine/host/clock.h"
 #include "orvane/engine/host/random.h"
@@ -11,6 +12,15 @@
 namespace Orvane {
 
 ORVANE_REGISTER(ParticleSystem);
+
+void ParticleSystem::CheckFields() const {
+    CheckNumber("duration", duration, 0);
+    CheckNumber("burst", burst, 0, mostParticles);
+    CheckNumber("rate", rate, 0, mostRate);
+    CheckNumber("maxParticles", maxParticles, 0, mostParticles);
+    CheckNumber("lifetime", lifetime, 0);
+    CheckNumber("size", size, 0);
+}
 
 void ParticleSystem::Play() {
     if (time_ >= duration) time_ = 0;
@@ -63,11 +73,13 @@ void ParticleSystem::Advance(float seconds) {
     owed_ += rate * (loops ? seconds : emitting);
     const float whole = std::floor(owed_);
     owed_ -= whole;
-    Emit(static_cast<int>(std::min(whole, static_cast<float>(maxParticles))));
+    // Not a number when a caller set the rate to none.
+    if (whole >= 1) Emit(static_cast<int>(std::min(whole, static_cast<float>(mostParticles))));
 }
 
 void ParticleSystem::Emit(int count) {
-    for (; count > 0 && std::ssize(particles_) < maxParticles; --count) {
+    const auto most = std::min(maxParticles, mostParticles);
+    for (; count > 0 && std::ssize(particles_) < most; --count) {
         // An even height gives an even spread over the sphere.
         const float height = Random::Float(std::cos(glm::radians(spread)), 1);
         const float radius = std::sqrt(std::max(0.0f, 1 - height * height));

@@ -20,6 +20,12 @@ ORVANE_DESCRIBE_ENUM(ParticleScaling, Hierarchy, Local)
 /// follow it. Under a canvas it is drawn wherever that canvas is.
 class ParticleSystem : public Drawable {
 public:
+    /// Its squares are built again each frame: this many are some 10 MB of vertices a frame, more
+    /// than a phone draws in time. No more are ever alive, whatever maxParticles says.
+    static constexpr int mostParticles = 100'000;
+    /// Per second: enough to keep mostParticles alive a tenth of a second each.
+    static constexpr float mostRate = 10 * mostParticles;
+
     struct Particle {
         Vector3 position;
         Vector3 velocity;
@@ -43,7 +49,8 @@ public:
     float duration = 1;
     bool loops = false;
     bool playsWhenEnabled = true;
-    /// Thrown at the beginning of each pass, and per second of it.
+    /// Thrown at the beginning of each pass, and per second of it. A template refuses counts above
+    /// mostParticles and rates above mostRate.
     int burst = 0;
     float rate = 10;
     int maxParticles = 1000;
@@ -57,6 +64,8 @@ public:
     Vector3 gravity;
     ParticleScaling scaling = ParticleScaling::Hierarchy;
     std::shared_ptr<Texture> texture;
+
+    void CheckFields() const override;
 
 protected:
     void OnEnabled() override;

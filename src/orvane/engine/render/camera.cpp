@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/base/reflection/registry.h"
 #include "orvane/engine/host/screen.h"
 #include "orvane/engine/scene/scene_object.h"
@@ -43,6 +44,13 @@ Vector2 Camera::ViewSizeAt(float distance) const {
 Matrix4 Camera::viewMatrix() const {
     return glm::translate(glm::mat4_cast(glm::inverse(transform().rotation())),
                           -transform().position());
+}
+
+void Camera::CheckFields() const {
+    CheckAbove("orthographicSize", orthographicSize, 0);
+    CheckNumber("fieldOfView", fieldOfView, 1, 179);
+    if (!isOrthographic) CheckAbove("nearPlane", nearPlane, 0);
+    CheckAbove("farPlane", farPlane, nearPlane);
 }
 
 Matrix4 Camera::projectionMatrix() const {

@@ -45,10 +45,11 @@ public:
     Vector3 ScreenToWorld(Vector3 point) const { return ViewportToWorld(ScreenToViewport(point)); }
 
     bool isOrthographic = false;
-    /// Half the height that an orthographic camera sees.
+    /// Half the height that an orthographic camera sees; above 0.
     float orthographicSize = 5;
-    /// From the bottom to the top, in degrees.
+    /// From the bottom to the top, in degrees: 1 to 179.
     float fieldOfView = 60;
+    /// Above 0 for a perspective camera, and always short of farPlane.
     float nearPlane = 0.3f;
     float farPlane = 1000;
 
@@ -63,6 +64,9 @@ public:
     std::vector<Handle<Camera>> stack;
     /// Null for the screen.
     std::shared_ptr<RenderTexture> targetTexture;
+
+    /// Any other view gives a projection that cannot be turned back into points.
+    void CheckFields() const override;
 
 protected:
     void OnEnabled() override;

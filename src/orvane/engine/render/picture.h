@@ -35,8 +35,12 @@ public:
     /// Raises an ArgumentError for a negative size.
     explicit Picture(PixelSize size, Color fill = Color::clear());
 
+    /// What a picture file may hold a side: 256 MiB of pixels, and as many as most phones draw.
+    static constexpr int maxFileSide = 8192;
+
     /// Reads a picture file with the decoder that the host has set. Raises a FormatError for bytes
-    /// that are no picture, and an InvalidOperationError when there is no decoder.
+    /// that are no picture, or whose header gives a side beyond maxFileSide, and an
+    /// InvalidOperationError when there is no decoder.
     static Picture Decode(std::string_view bytes);
     static void SetDecoder(Decoder decoder);
     /// Begins decoding on a worker. While the result is held, the first Decode of the same bytes on

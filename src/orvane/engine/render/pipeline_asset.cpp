@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "orvane/base/json/json.h"
+#include "orvane/base/math/number_bounds.h"
 
 namespace Orvane {
 namespace {
@@ -40,6 +41,11 @@ std::shared_ptr<PipelineAsset> PipelineAsset::Decode(const AssetFile& file) {
     file.ReadInto(*pipeline);
     if (!pipeline->renderer_) throw FormatError("a pipeline needs a renderer");
     return pipeline;
+}
+
+void PipelineAsset::SetRenderScale(float scale) {
+    CheckNumber<ArgumentError>("A render scale", scale);
+    renderScale_ = scale;
 }
 
 bool PipelineAsset::needsColorTexture() const {

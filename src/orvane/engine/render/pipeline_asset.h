@@ -52,7 +52,8 @@ public:
     static std::shared_ptr<PipelineAsset> Decode(const AssetFile& file);
 
     float renderScale() const override { return renderScale_; }
-    void SetRenderScale(float scale) { renderScale_ = scale; }
+    /// Drawn within the renderer's bounds; one that is not finite raises an ArgumentError.
+    void SetRenderScale(float scale);
 
     bool needsColorTexture() const override;
     void RunPasses(PassEvent event, const Camera& camera,

@@ -78,6 +78,11 @@ public:
     /// animation does. Override it to bring derived state up to date.
     virtual void OnFieldsWritten() {}
 
+    /// Raises an error that names a described field whose value it cannot work with. A template
+    /// asks each component once its fields are read, so that content at fault is refused then: the
+    /// component is in no scene, and holds the fields that are members, not properties.
+    virtual void CheckFields() const {}
+
     template <class T>
     static std::unique_ptr<T> Make(auto&&... args) {
         std::unique_ptr<T> component(Access::New<T>(std::forward<decltype(args)>(args)...));

@@ -122,6 +122,7 @@ private:
             At(type.name, [&] {
                 component.fields = ReadFields(unread_[index].components[i++], type,
                                               dynamic_cast<void*>(sample.get()), index);
+                sample->CheckFields();
             });
         }
     }
@@ -171,7 +172,8 @@ private:
             At(name, [&] {
                 const auto target = member->address ? ObjectRef{nullptr, member->address(sample)}
                                                     : member->type().Create();
-                ReadData(data, member->type(), target.address, {DataMode::Graph, true, resolve});
+                ReadData(data, member->type(), target.address,
+                         {DataMode::Graph, true, resolve, true});
                 if (field.isReadPerCopy) return;
                 field.value = member->address ? member->get(sample) : Value::Adopt(target);
             });

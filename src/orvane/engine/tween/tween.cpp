@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/math/number_bounds.h"
 #include "orvane/base/reflection/type_name.h"
 #include "orvane/engine/host/clock.h"
 #include "orvane/engine/host/engine.h"
@@ -116,6 +117,7 @@ struct LiveTweens {
 }  // namespace
 
 Tween Tween::Start(float duration, Action<float> apply) {
+    CheckNumber<ArgumentError>("A tween's duration", duration);
     Tween tween;
     tween.state_ = std::make_shared<State>();
     tween.state_->duration = duration;
@@ -142,6 +144,7 @@ const Tween& Tween::SetEase(Ease ease) const {
 }
 
 const Tween& Tween::SetDelay(float seconds) const {
+    CheckNumber<ArgumentError>("A tween's delay", seconds);
     return Change([=](State& state) { state.delay = seconds; });
 }
 
@@ -150,6 +153,7 @@ const Tween& Tween::SetUnscaled(bool isUnscaled) const {
 }
 
 const Tween& Tween::SetTimeScale(float scale) const {
+    CheckNumber<ArgumentError>("A tween's time scale", scale, 0);
     return Change([=](State& state) { state.timeScale = scale; });
 }
 
@@ -178,9 +182,10 @@ void Tween::Pause() const {
 }
 
 void Tween::RestAt(float progress) const {
+    CheckNumber<ArgumentError>("A tween's progress", progress);
     Change([=](State& state) {
         state.isPlaying = false;
-        state.progress = progress;
+        state.progress = std::clamp(progress, 0.0f, 1.0f);
         state.hasStarted |= progress > 0;
     });
 }

@@ -12,7 +12,8 @@ namespace Orvane {
 /// stage on, whether or not anybody keeps it, on scaled time and with the default ease.
 ///
 /// Copies are the same tween. One that is default-made, killed or complete does nothing when told
-/// something. Yield it to wait for its end. Main thread only.
+/// something. Yield it to wait for its end. A duration, delay, time scale or progress that is no
+/// finite number raises an ArgumentError, as does a time scale under 0. Main thread only.
 class Tween {
 public:
     Tween() = default;
@@ -41,7 +42,8 @@ public:
     const Tween& OnComplete(const Action<>& listener) const;
 
     void Pause() const;
-    /// Pauses, and goes on from that share of its duration when it is played. Applies nothing.
+    /// Pauses, and goes on from that share of its duration, kept from 0 to 1, when it is played.
+    /// Applies nothing.
     void RestAt(float progress) const;
     void PlayForward() const;
     void PlayBackwards() const;

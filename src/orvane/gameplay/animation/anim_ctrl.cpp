@@ -1,8 +1,15 @@
 #include "orvane/gameplay/animation/anim_ctrl.h"
 
+#include "orvane/base/math/number_bounds.h"
+
 namespace Orvane::AnimKit {
 
 ORVANE_REGISTER(AnimCtrl);
+
+void AnimCtrl::SetSpeed(float speed) {
+    CheckNumber<ArgumentError>("An animator's speed", speed);
+    animator->speed = speed;
+}
 
 void AnimCtrl::SetTrigger(const std::string& name) {
     if (!lastTrigger_.empty()) animator->ClearTrigger(lastTrigger_);

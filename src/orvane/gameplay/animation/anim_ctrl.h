@@ -16,7 +16,8 @@ public:
     void SetLayerWeight(int layerIndex, float weight) {
         animator->SetLayerWeight(layerIndex, weight);
     }
-    void SetSpeed(float speed) { animator->speed = speed; }
+    /// One that is not finite raises an ArgumentError, also when Play stretches a state so.
+    void SetSpeed(float speed);
 
     /// Withdraws the trigger that it set before.
     void SetTrigger(const std::string& name);

@@ -1,9 +1,11 @@
 #include "orvane/platform/pictures/picture_files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include <SDL_image.h>
 
@@ -27,7 +29,44 @@ void* RowOf(const SDL_Surface& surface, int y) {
     return static_cast<char*>(surface.pixels) + std::ptrdiff_t{surface.h - 1 - y} * surface.pitch;
 }
 
+int BigEndian(std::string_view bytes, std::size_t at, int count) {
+    int number = 0;
+    for (int i = 0; i < count; ++i)
+        number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return number;
+}
+
+/// As the header gives it, for the formats that say it before their pixels; none when it cannot be
+/// found there. A few bytes can ask for gigabytes, so this is read before anything is decoded.
+std::optional<PixelSize> SizeInHeader(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.size() >= 24 &&
+        bytes.substr(12, 4) == "IHDR") {
+        // Read as 31 bits, so that a side beyond them counts as too large, not as negative.
+        return PixelSize(BigEndian(bytes, 16, 4) & 0x7FFFFFFF,
+                         BigEndian(bytes, 20, 4) & 0x7FFFFFFF);
+    }
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    // A JPEG's segments, up to its frame header.
+    for (std::size_t at = 2; at + 9 <= bytes.size();) {
+        if (bytes[at] != '\xFF') return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) return PixelSize(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        const bool standsAlone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        at += marker == 0xFF ? 1 : standsAlone ? 2 : 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
 Surface Load(std::string_view bytes) {
+    if (const auto size = SizeInHeader(bytes);
+        size && std::max(size->x, size->y) > Picture::maxFileSide) {
+        throw FormatError(
+            Format("a picture of {0}x{1} pixels is more than the {2} a side that "
+                   "can be drawn",
+                   size->x, size->y, Picture::maxFileSide));
+    }
     if (!bytes.empty() && bytes.size() <= std::numeric_limits<int>::max()) {
         const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
         if (IMG_isPNG(stream.get())) return Surface(IMG_LoadPNG_RW(stream.get()));
