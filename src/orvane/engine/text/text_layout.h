@@ -95,6 +95,9 @@ private:
     /// Working room of BreakLines, kept from text to text.
     std::u32string codes_;
     std::vector<bool> clusterStarts_;
+    /// The same without the tags.
+    std::u32string drawnCodes_;
+    std::vector<bool> drawnStarts_;
 };
 
 }  // namespace Orvane
