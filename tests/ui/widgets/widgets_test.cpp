@@ -312,6 +312,14 @@ TEST_F(RichText, APictureThatIsNotThereIsNamedOnceAndLeavesItsRoomEmpty) {
     const glm::ivec2 star = MiddleOf(At("Text").child(1).sceneObject());
     EXPECT_THAT(shot.at(star.x, star.y), IsColor("#FFCC00"));
     EXPECT_THAT(log.lines(), testing::Contains(HasSubstr("nowhere")).Times(1));
+
+    // One first asked for while the log is off is named once it is on.
+    Core::LogUtil::Close();
+    text->SetText("<quad name=elsewhere size=20 width=1 />");
+    Core::LogUtil::Open();
+    text->SetText("b<quad name=elsewhere size=20 width=1 />");
+    text->SetText("<quad name=elsewhere size=20 width=1 />");
+    EXPECT_THAT(log.lines(), testing::Contains(HasSubstr("elsewhere")).Times(1));
 }
 
 TEST_F(RichText, EveryClickOpensTheAddressAndOneOnALinkNamesIt) {

@@ -30,7 +30,8 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& name, const LinkImageText&
     auto sprite = LinkImageText::funLoadSprite()
                       ? LinkImageText::funLoadSprite()(name)
                       : AppResources::Find<Sprite>(Format("GameRes/Icon/ImageText/{0}", name));
-    if (!sprite && Immortal<Shared>().missing.insert(name).second) {
+    // Counted as named only while the log is on, so that turning it on later names it still.
+    if (!sprite && Core::LogUtil::enable() && Immortal<Shared>().missing.insert(name).second) {
         Core::LogUtil::LogWarningFormat("LinkImageText", "{0}: there is no picture \"{1}\"",
                                         text.name(), name);
     }
