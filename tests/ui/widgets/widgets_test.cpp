@@ -322,6 +322,23 @@ TEST_F(RichText, APictureThatIsNotThereIsNamedOnceAndLeavesItsRoomEmpty) {
     EXPECT_THAT(log.lines(), testing::Contains(HasSubstr("elsewhere")).Times(1));
 }
 
+TEST_F(RichText, APictureOnALineThatIsLeftOutIsNotDrawn) {
+    const auto yellowPixels = [&] {
+        StepFrames();
+        const auto shot = screen.Capture();
+        return std::ranges::count_if(shot.pixels(), [](PackedColor pixel) {
+            return pixel.r > 200 && pixel.g > 150 && pixel.b < 80;
+        });
+    };
+    text->SetTruncates(true);
+    text->SetText("a\n\n\n\n\n\n\n<quad name=star size=20 width=1 />");
+    EXPECT_EQ(yellowPixels(), 0);
+    text->rectTransform().SetSizeDelta({300, 400});
+    EXPECT_EQ(yellowPixels(), 400);
+    text->rectTransform().SetSizeDelta({300, 200});
+    EXPECT_EQ(yellowPixels(), 0);
+}
+
 TEST_F(RichText, EveryClickOpensTheAddressAndOneOnALinkNamesIt) {
     text->SetText("请读 all of <a href=rules>the many house rules</a> first");
     StepFrames();

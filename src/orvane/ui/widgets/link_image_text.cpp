@@ -136,7 +136,11 @@ void LinkImageText::BuildQuads(Quads& quads) {
     Text::BuildQuads(quads);
     for (std::size_t i = 0; i < imagesVertexIndex_.size(); ++i) {
         const auto last = imagesVertexIndex_[i];
-        if (last >= quads.size() || !imagesPool_[i]) continue;
+        if (!imagesPool_[i]) continue;
+        // One on a line that is left out, as the box is too low, is not drawn either.
+        const bool isLaidOut = last < quads.size();
+        imagesPool_[i]->SetEnabled(isLaidOut && imagesPool_[i]->sprite());
+        if (!isLaidOut) continue;
         auto& rect = imagesPool_[i]->rectTransform();
         rect.SetLocalPosition(quads[last].position - Vector3(rect.rect().min(), 0));
         for (auto at = last - 2; at <= last; ++at) quads[at].position = quads[last - 3].position;
