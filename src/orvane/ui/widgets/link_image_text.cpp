@@ -85,6 +85,7 @@ std::string LinkImageText::GetOutputText(std::string_view outputText) {
 
 void LinkImageText::InvalidateContent() {
     outputText_ = GetOutputText(text());
+    ++outputRevision_;
     Text::InvalidateContent();
     if (isLive()) {
         UpdatePictures();
@@ -101,6 +102,7 @@ void LinkImageText::OnEnabled() {
 
 void LinkImageText::UpdatePictures() {
     arePicturesStale_ = false;
+    const auto revision = outputRevision_;
     imagesVertexIndex_.clear();
     std::erase_if(imagesPool_, std::logical_not());
     re2::StringPiece rest(outputText_), tag, size;
@@ -109,7 +111,10 @@ void LinkImageText::UpdatePictures() {
         auto& image = NextImage();
         imagesVertexIndex_.push_back(VerticesOf({outputText_.data(), tag.data()}) + 3);
         if (!image.sprite() || image.sprite()->name() != name) {
-            image.SetSprite(LoadSprite(name, *this));
+            auto sprite = LoadSprite(name, *this);
+            // A loader that changed the text has had its pictures updated, or due on enabling.
+            if (outputRevision_ != revision) return;
+            image.SetSprite(std::move(sprite));
         }
         image.rectTransform().SetSize(Vector2(ReadSize(size, fontSize())));
     }
