@@ -1,5 +1,7 @@
 #include "orvane/engine/text/text_layout.h"
 
+#include <cmath>
+
 #include "orvane/base/text/utf8.h"
 #include "orvane/engine/text/line_breaks.h"
 
@@ -23,7 +25,9 @@ void TextLayout::Arrange(std::string_view text, const Font& font, const TextStyl
                          const Rect& box) {
     constexpr float unlimited = std::numeric_limits<float>::infinity();
     style_ = style;
-    ReadMarkup(text, style.readsTags, style.fontSize, styled_);
+    // A size below 0, or one that is no number, as a game's sum may give, is no size either.
+    if (!(style_.fontSize > 0 && std::isfinite(style_.fontSize))) style_.fontSize = 0;
+    ReadMarkup(text, style_.readsTags, style_.fontSize, styled_);
     Measure(font);
     BreakLines(font, style.wraps ? box.width : unlimited);
     StackLines(style.truncates ? box.height : unlimited);

@@ -28,7 +28,7 @@ ORVANE_DESCRIBE_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right,
                      BottomRight)
 
 struct TextStyle {
-    /// The height of an em, in canvas units.
+    /// The height of an em, in canvas units. At 0, below it or no number, nothing is drawn.
     float fontSize = 14;
     /// A multiple of the font's own distance between lines.
     float lineSpacing = 1;
