@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "orvane/engine/canvas/canvas_group.h"
@@ -100,10 +102,18 @@ TEST_F(Pixels, ATextOfNoSizeDrawsNothing) {
                        .GetComponentInChildren<Text>();
     const auto blank = screen.Capture();
     label.SetText("Hello 汉字 <b>bold</b>");
-    Testing::StepFrames();
-    EXPECT_TRUE(std::ranges::equal(screen.Capture("no_size").pixels(), blank.pixels()));
-    ASSERT_EQ(label.quads().size(), 4u * 20);
-    EXPECT_EQ(label.quads()[0].position, label.quads()[2].position);
+    // A size below 0 or none at all, as a game's sum may give, is no size either.
+    for (const float size : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(size);
+        label.SetFontSize(size);
+        Testing::StepFrames();
+        EXPECT_TRUE(std::ranges::equal(screen.Capture("no_size").pixels(), blank.pixels()));
+        ASSERT_EQ(label.quads().size(), 4u * 20);
+        EXPECT_EQ(label.quads()[0].position, label.quads()[2].position);
+        EXPECT_EQ(label.preferredWidth(), 0);
+        EXPECT_EQ(label.preferredHeight(), 0);
+    }
 }
 
 TEST_F(Pixels, ACameraDrawsMeshesUnderItsCanvasAndIntoTextures) {

@@ -141,10 +141,13 @@ TEST_F(Canvases, LinesBreakBetweenWordsAndChineseOrJapaneseCharacters) {
 TEST_F(Canvases, ABoxNarrowerThanOneCharacterStillHoldsEachWhole) {
     auto& label = Add<Text>(canvas);
     label.SetFontSize(20);
-    // Two characters as the reader sees them, the second beginning at that code point.
+    // Two characters as the reader sees them, the second beginning at that code point; a tag
+    // inside the first does not part it.
     const std::pair<const char*, std::size_t> texts[] = {
-        {"🇨🇳🇨🇳", 2},           {"👨\u200D👩\u200D👧a", 5}, {"👍🏽👍🏽", 2},
-        {"e\u0301e\u0301", 2}, {"1\uFE0F\u20E3a", 3},      {"किकि", 2}};
+        {"🇨🇳🇨🇳", 2},           {"👨\u200D👩\u200D👧a", 5},
+        {"👍🏽👍🏽", 2},       {"e\u0301e\u0301", 2},
+        {"1\uFE0F\u20E3a", 3}, {"किकि", 2},
+        {"🇨<b>🇳</b>🇨🇳", 9},    {"e<color=red>\u0301</color>e", 21}};
     for (const float width : {1.0f, 0.0f}) {
         label.rectTransform().SetSize({width, 100});
         for (const auto& [text, second] : texts) {

@@ -78,8 +78,12 @@ TEST_F(Console, KeepsItsLengthWhileWritersOnOtherThreadsLog) {
     console.SetMaxLines(3);
     for (int i = 0; i < 5; ++i) Log::Info(Format("line {0}", i));
     EXPECT_THAT(Shown(), testing::ElementsAre("line 2", "line 3", "line 4"));
+    // Fewer lines are kept at once, not only once another comes.
+    console.SetMaxLines(1);
+    EXPECT_THAT(Shown(), testing::ElementsAre("line 4"));
     console.SetMaxLines(-1);
     EXPECT_EQ(console.maxLines(), 0);
+    EXPECT_THAT(Shown(), testing::IsEmpty());
 }
 
 }  // namespace

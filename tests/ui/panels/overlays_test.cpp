@@ -353,6 +353,11 @@ TEST_F(Overlays, LocalisedTextsFollowTheLanguage) {
     LocalizationExtension::SetContent(label, "hi", "Ann");
     EXPECT_EQ(label.text(), "Hi Ann");
     EXPECT_EQ(texts.GetText("bye"), "没有配置ID=bye的文本");
+
+    // A number that is no language is refused, and the texts stay in the one in force.
+    EXPECT_THROW(texts.SwitchLanguage(static_cast<LanguageType>(9)), ArgumentError);
+    EXPECT_EQ(texts.currentLanguage, LanguageType::en);
+    EXPECT_EQ(texts.GetText("hi"), "Hi {0}");
 }
 
 TEST_F(Overlays, AListenersOwnSwitchReachesEveryoneAfterTheOneUnderWay) {

@@ -9,6 +9,7 @@
 #include "orvane/ui/render/render_manager.h"
 
 #include "support/frames.h"
+#include "support/log_capture.h"
 #include "support/offscreen.h"
 #include "support/pointing.h"
 #include "support/test_content.h"
@@ -21,9 +22,11 @@ using namespace Testing;
 
 /// A blue scene, under a UI whose left half is white.
 struct Blur : testing::Test {
-    Blur() {
+    /// `renderManager`, when given, takes the place of the framework's own template.
+    explicit Blur(std::string_view renderManager = {}) {
         content.AddFramework().Add("Card.prefab", R"({"rect": {"sizeDelta": [400, 400]},
             "components": {"PopPanel": {}, "Image": {"color": "#FF0000"}}})");
+        if (!renderManager.empty()) content.Add("RenderManager.prefab", renderManager);
         content.Add("Sliding.prefab", R"({"rect": {"sizeDelta": [400, 400]}, "components": {
             "PopPanel": {"UILucenyType": "ImPenetrable"}, "Image": {"color": "#FF0000"},
             "CustomTransition": {"enterDuration": 0.5}}})");
@@ -183,6 +186,37 @@ TEST_F(Blur, AQualityChangeUnderABlurredPopUpShowsWhatOneOpenedOnTheNewLevelWoul
             pop->Close();
         }
     }
+}
+
+/// Its Balanced level names a blur that its renderer lacks.
+struct BlurOfNoFeature : Blur {
+    BlurOfNoFeature()
+        : Blur(R"({"components": {"DynamicLoadObject": {}, "RenderManager": {
+        "renderDataHighFidelity": "HighFidelity.renderer",
+        "renderPipelineAssetHighFidelity": "HighFidelity.pipeline", "blurIndexHighFidelity": 0,
+        "renderDataBalanced": "Balanced.renderer",
+        "renderPipelineAssetBalanced": "Balanced.pipeline", "blurIndexBalanced": 3,
+        "renderDataPerformant": "Performant.renderer",
+        "renderPipelineAssetPerformant": "Performant.pipeline", "blurIndexPerformant": -1}}})") {}
+};
+
+TEST_F(BlurOfNoFeature, IsALevelWithoutBlurThatTheLogNames) {
+    LogCapture log;
+    auto& rendering = *RenderManager::Instance();
+    rendering.SetRenderQuality(RenderQuality::Balanced);
+    EXPECT_FALSE(rendering.IsSupportBlur());
+    EXPECT_THAT(log.errors(), testing::Contains(testing::HasSubstr("Balanced")));
+    const auto pop = PopBlurred();
+    EXPECT_EQ(EdgeWidth(), 0);
+    EXPECT_THAT(screen.Capture().at(100, 100), IsColor("#666666"));
+
+    // The levels around it still blur, and every change and the close go through.
+    rendering.SetRenderQuality(RenderQuality::HighFidelity);
+    EXPECT_GT(EdgeWidth(), 12);
+    rendering.SetRenderQuality(RenderQuality::Balanced);
+    pop->Close();
+    EXPECT_EQ(EdgeWidth(), 0);
+    EXPECT_FALSE(Rendering::pipeline()->needsColorTexture());
 }
 
 TEST_F(Blur, TheRenderScaleCoarsensWhatCamerasDraw) {

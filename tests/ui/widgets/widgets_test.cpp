@@ -236,6 +236,15 @@ struct RichText : testing::Test {
         text = At<LinkImageText>("Text");
     }
 
+    /// How many pixels show the star.
+    long YellowPixels() {
+        StepFrames();
+        const auto shot = screen.Capture();
+        return std::ranges::count_if(shot.pixels(), [](PackedColor pixel) {
+            return pixel.r > 200 && pixel.g > 150 && pixel.b < 80;
+        });
+    }
+
     Offscreen screen;
     MemoryAssets assets;
     Handle<LinkImageText> text;
@@ -312,6 +321,38 @@ TEST_F(RichText, APictureThatIsNotThereIsNamedOnceAndLeavesItsRoomEmpty) {
     const glm::ivec2 star = MiddleOf(At("Text").child(1).sceneObject());
     EXPECT_THAT(shot.at(star.x, star.y), IsColor("#FFCC00"));
     EXPECT_THAT(log.lines(), testing::Contains(HasSubstr("nowhere")).Times(1));
+
+    // One first asked for while the log is off is named once it is on.
+    Core::LogUtil::Close();
+    text->SetText("<quad name=elsewhere size=20 width=1 />");
+    Core::LogUtil::Open();
+    text->SetText("b<quad name=elsewhere size=20 width=1 />");
+    text->SetText("<quad name=elsewhere size=20 width=1 />");
+    EXPECT_THAT(log.lines(), testing::Contains(HasSubstr("elsewhere")).Times(1));
+}
+
+TEST_F(RichText, APictureOnALineThatIsLeftOutIsNotDrawn) {
+    text->SetTruncates(true);
+    text->SetText("a\n\n\n\n\n\n\n<quad name=star size=20 width=1 />");
+    EXPECT_EQ(YellowPixels(), 0);
+    text->rectTransform().SetSizeDelta({300, 400});
+    EXPECT_EQ(YellowPixels(), 400);
+    text->rectTransform().SetSizeDelta({300, 200});
+    EXPECT_EQ(YellowPixels(), 0);
+}
+
+TEST_F(RichText, ASpriteLoaderMayChangeTheTextThatAsksForIt) {
+    const std::string star = "<quad name=star size=20 width=1 />";
+    // As one that keeps the texts in step with what it has loaded may.
+    LinkImageText::funLoadSprite() = [this, star](const std::string& name) {
+        if (name == "first") text->SetText("b" + star);
+        return name == "star" ? assets.Load<Sprite>("star.svg") : nullptr;
+    };
+    text->SetText("a<quad name=first size=20 width=1 />" + star + star);
+    EXPECT_EQ(YellowPixels(), 400);
+    EXPECT_EQ(std::ranges::count_if(text->GetComponentsInChildren<Image>(),
+                                    [](const Image* image) { return image->enabled(); }),
+              1);
 }
 
 TEST_F(RichText, EveryClickOpensTheAddressAndOneOnALinkNamesIt) {

@@ -1,5 +1,8 @@
 #include "orvane/engine/debug/log_console.h"
 
+#include <iterator>
+#include <vector>
+
 #include "orvane/base/text/utf8.h"
 #include "orvane/engine/assets/app_resources.h"
 #include "orvane/engine/canvas/text.h"
@@ -70,9 +73,11 @@ void LogConsole::Hear(LogLevel level, std::string_view text) {
 }
 
 void LogConsole::ShowNewLines() {
+    // Also without new lines, since fewer may be kept now.
     std::unique_lock lock(mutex_);
-    if (newLines_.empty()) return;
-    const auto lines = std::exchange(newLines_, {});
+    const std::vector<Line> lines(std::make_move_iterator(newLines_.begin()),
+                                  std::make_move_iterator(newLines_.end()));
+    newLines_.clear();
     const auto kept = maxLines_;
     lock.unlock();
 

@@ -1,5 +1,7 @@
 #include "orvane/engine/text/text_layout.h"
 
+#include <cmath>
+
 #include "orvane/base/text/utf8.h"
 #include "orvane/engine/text/line_breaks.h"
 
@@ -23,7 +25,9 @@ void TextLayout::Arrange(std::string_view text, const Font& font, const TextStyl
                          const Rect& box) {
     constexpr float unlimited = std::numeric_limits<float>::infinity();
     style_ = style;
-    ReadMarkup(text, style.readsTags, style.fontSize, styled_);
+    // A size below 0, or one that is no number, as a game's sum may give, is no size either.
+    if (!(style_.fontSize > 0 && std::isfinite(style_.fontSize))) style_.fontSize = 0;
+    ReadMarkup(text, style_.readsTags, style_.fontSize, styled_);
     Measure(font);
     BreakLines(font, style.wraps ? box.width : unlimited);
     StackLines(style.truncates ? box.height : unlimited);
@@ -70,12 +74,23 @@ void TextLayout::BreakLines(const Font& font, float width) {
     };
 
     codes_.clear();
+    drawnCodes_.clear();
     for (const auto& styled : styled_) {
         codes_ += styled.isMarkup ? U'\0' : styled.placeholder ? pictureStandIn : styled.code;
+        if (!styled.isMarkup) drawnCodes_ += codes_.back();
     }
     // A line never ends inside what the reader sees as one character, such as a kana and its
-    // voicing mark, or an emoji of several.
-    Utf8::FindClusterStarts(codes_, clusterStarts_);
+    // voicing mark, or an emoji of several, even where a tag stands inside it. A tag goes with
+    // the character after it.
+    Utf8::FindClusterStarts(drawnCodes_, drawnStarts_);
+    clusterStarts_.assign(styled_.size(), true);
+    for (std::size_t i = styled_.size(), drawn = drawnCodes_.size(); i-- > 0;) {
+        if (!styled_[i].isMarkup) {
+            clusterStarts_[i] = drawnStarts_[--drawn];
+        } else if (i + 1 < styled_.size()) {
+            clusterStarts_[i] = clusterStarts_[i + 1];
+        }
+    }
 
     for (std::size_t i = 0; i < styled_.size();) {
         if (styled_[i].isMarkup) {

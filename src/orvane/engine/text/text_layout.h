@@ -28,7 +28,7 @@ ORVANE_DESCRIBE_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right,
                      BottomRight)
 
 struct TextStyle {
-    /// The height of an em, in canvas units.
+    /// The height of an em, in canvas units. At 0, below it or no number, nothing is drawn.
     float fontSize = 14;
     /// A multiple of the font's own distance between lines.
     float lineSpacing = 1;
@@ -95,6 +95,9 @@ private:
     /// Working room of BreakLines, kept from text to text.
     std::u32string codes_;
     std::vector<bool> clusterStarts_;
+    /// The same without the tags.
+    std::u32string drawnCodes_;
+    std::vector<bool> drawnStarts_;
 };
 
 }  // namespace Orvane

@@ -27,6 +27,10 @@ std::string LocalizationManager::GetTextByLanguage(LanguageType languageType,
 
 void LocalizationManager::SwitchLanguage(LanguageType languageType) {
     using namespace EventKit;
+    // One that no table can hold would leave every text empty.
+    if (FindEnumName(EnumeratorsOf<LanguageType>(), static_cast<int>(languageType)).empty()) {
+        throw ArgumentError(Format("{0} is no language", static_cast<int>(languageType)));
+    }
     if (std::exchange(currentLanguage, languageType) == languageType) return;
     // A listener's switch is sent once this one has reached every listener, so that the language
     // that each hears last is the one in force.

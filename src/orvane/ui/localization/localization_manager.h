@@ -27,7 +27,7 @@ public:
     std::string GetTextByLanguage(LanguageType languageType, std::string_view id) const;
 
     /// Sends OvEventID::SwitchLanguage when that is a change. A listener's own switch follows once
-    /// every listener has heard this one.
+    /// every listener has heard this one. A number that is no language is an ArgumentError.
     void SwitchLanguage(LanguageType languageType);
 
 private:

@@ -26,7 +26,17 @@ void RenderManager::SetRenderQuality(RenderQuality renderQuality) {
             break;
     }
     Rendering::SetPipeline(renderPipelineAsset);
+    if (blurIndex >= 0 && renderData && !IsSupportBlur()) {
+        Log::Error(
+            Format("RenderManager: the {0} level's blur index {1} names none of the {2} "
+                   "features of its renderer, so it does not blur",
+                   renderQuality, blurIndex, renderData->features.size()));
+    }
     if (blurs) SetRenderBlur(true);
+}
+
+bool RenderManager::IsSupportBlur() const {
+    return blurIndex >= 0 && renderData && blurIndex < std::ssize(renderData->features);
 }
 
 void RenderManager::SetRenderBlur(bool value) {

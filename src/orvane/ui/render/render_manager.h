@@ -15,7 +15,8 @@ class RenderManager : public Core::SceneSingleton<RenderManager> {
 public:
     /// A value that is no level applies the current one again.
     void SetRenderQuality(RenderQuality renderQuality);
-    bool IsSupportBlur() const { return blurIndex >= 0; }
+    /// False also when the level's blur index names none of its renderer's features.
+    bool IsSupportBlur() const;
     /// Stays with the levels selected later, until it is switched off.
     void SetRenderBlur(bool value);
     /// 1080 is the screen's own resolution.

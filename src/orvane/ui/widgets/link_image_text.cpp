@@ -30,7 +30,8 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& name, const LinkImageText&
     auto sprite = LinkImageText::funLoadSprite()
                       ? LinkImageText::funLoadSprite()(name)
                       : AppResources::Find<Sprite>(Format("GameRes/Icon/ImageText/{0}", name));
-    if (!sprite && Immortal<Shared>().missing.insert(name).second) {
+    // Counted as named only while the log is on, so that turning it on later names it still.
+    if (!sprite && Core::LogUtil::enable() && Immortal<Shared>().missing.insert(name).second) {
         Core::LogUtil::LogWarningFormat("LinkImageText", "{0}: there is no picture \"{1}\"",
                                         text.name(), name);
     }
@@ -84,6 +85,7 @@ std::string LinkImageText::GetOutputText(std::string_view outputText) {
 
 void LinkImageText::InvalidateContent() {
     outputText_ = GetOutputText(text());
+    ++outputRevision_;
     Text::InvalidateContent();
     if (isLive()) {
         UpdatePictures();
@@ -100,6 +102,7 @@ void LinkImageText::OnEnabled() {
 
 void LinkImageText::UpdatePictures() {
     arePicturesStale_ = false;
+    const auto revision = outputRevision_;
     imagesVertexIndex_.clear();
     std::erase_if(imagesPool_, std::logical_not());
     re2::StringPiece rest(outputText_), tag, size;
@@ -108,7 +111,10 @@ void LinkImageText::UpdatePictures() {
         auto& image = NextImage();
         imagesVertexIndex_.push_back(VerticesOf({outputText_.data(), tag.data()}) + 3);
         if (!image.sprite() || image.sprite()->name() != name) {
-            image.SetSprite(LoadSprite(name, *this));
+            auto sprite = LoadSprite(name, *this);
+            // A loader that changed the text has had its pictures updated, or due on enabling.
+            if (outputRevision_ != revision) return;
+            image.SetSprite(std::move(sprite));
         }
         image.rectTransform().SetSize(Vector2(ReadSize(size, fontSize())));
     }
@@ -135,7 +141,11 @@ void LinkImageText::BuildQuads(Quads& quads) {
     Text::BuildQuads(quads);
     for (std::size_t i = 0; i < imagesVertexIndex_.size(); ++i) {
         const auto last = imagesVertexIndex_[i];
-        if (last >= quads.size() || !imagesPool_[i]) continue;
+        if (!imagesPool_[i]) continue;
+        // One on a line that is left out, as the box is too low, is not drawn either.
+        const bool isLaidOut = last < quads.size();
+        imagesPool_[i]->SetEnabled(isLaidOut && imagesPool_[i]->sprite());
+        if (!isLaidOut) continue;
         auto& rect = imagesPool_[i]->rectTransform();
         rect.SetLocalPosition(quads[last].position - Vector3(rect.rect().min(), 0));
         for (auto at = last - 2; at <= last; ++at) quads[at].position = quads[last - 3].position;

@@ -57,6 +57,9 @@ private:
     /// The text changed while the component was not live, when its images among the children
     /// cannot be found. They follow when it is enabled again.
     bool arePicturesStale_ = false;
+    /// Counts the changes of `outputText_`, which a sprite loader may make while the pictures of
+    /// the text before are being read.
+    unsigned outputRevision_ = 0;
 
     ORVANE_DESCRIBE(LinkImageText, (Orvane::Text), (url));
 };
