@@ -46,9 +46,11 @@ protected:
         content.appConfig["chanel"] = "Tap";
     }
 
-    void Load() {
+    /// The scene of the app folder given, from the source tree.
+    void Load(const std::string& app = "sample/app") {
         content.Build();
-        const auto path = InSource("sample/app/Launcher.scene");
+        Application::host().appFolder = InSource(app);
+        const auto path = InSource(app + "/Launcher.scene");
         SceneAsset::Decode({path, Files::Read(path), AppResources::source()})->Load();
         launcher = SceneObject::Find("Launcher")->GetComponent<Game::GameLauncher>();
         panel = launcher->gameLauncherPanel;
@@ -200,6 +202,26 @@ TEST_F(LauncherTest, TheMottoAndTheAgeCardSpeakTheLaunchersLanguage) {
     EXPECT_EQ(textOf("Launcher/Dialogs/Age/Card/Close/Label"), "Cerrar");
     screen.Capture("launcher-age-es");
 }
+
+/// The scenes that the docs tell a game to copy.
+class CopiedScene : public LauncherTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CopiedScene, EveryLabelOfTheAgeCardSpeaksTheLaunchersLanguage) {
+    Preferences::SetString("Localization", "ja");
+    Load(GetParam());
+    Press(*launcher->ageBtn);
+    StepFrames();
+    const auto labels = launcher->ageObj->GetComponentsInChildren<Text>(true);
+    ASSERT_FALSE(labels.empty());
+    for (const auto* label : labels) {
+        // Every Japanese text holds a character beyond ASCII; one left in English holds none.
+        EXPECT_TRUE(std::ranges::any_of(label->text(), [](char byte) { return byte & 0x80; }))
+            << label->name() << ": " << label->text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Docs, CopiedScene,
+                         testing::Values("sample/app", "docs/walkthrough/firefly/app"));
 
 TEST_F(LauncherTest, TheTipHoldsTimeUntilARetryFindsTheNetwork) {
     Preferences::SetString("Localization", "ja");
