@@ -17,8 +17,8 @@ void LogMissingComponent(const std::string& asset, const TypeInfo& type) {
     LogUtil::LogErrorFormat("AssetsManager", "资源：{0} 没有挂载脚本：{1}", asset, type.fullName);
 }
 
-/// The copy of a template that lacks the component asked for. Nobody receives it, so it goes at
-/// once rather than stay in the scene unreachable, and on screen.
+/// The component asked for, on a template's new copy. A copy that lacks it reaches nobody, so it
+/// is destroyed rather than left in the scene, unreachable and on screen.
 Component* ComponentOfCopy(SceneObject& copy, const std::string& asset, const TypeInfo& type) {
     if (auto* component = copy.GetComponent(type)) return component;
     LogMissingComponent(asset, type);
