@@ -54,14 +54,19 @@ std::vector<std::string> BlocksOf(const std::string& page, std::string_view lang
 /// An app, its server tree and the pass phrase that protects its files.
 class Built : public testing::Test {
 protected:
-    /// Builds the sample's content, with the options given.
-    void Build(const std::string& options = {}) {
-        ASSERT_TRUE(Shell(folder, pack + " keygen key >public"));
-        folder.Write("settings.json", R"({"passPhrase": "open sesame", "contentPublicKey": ")" +
-                                          folder.Read("public").substr(0, 64) + "\"}");
-        ASSERT_TRUE(Shell(folder, Format("{0} build --settings settings.json --key key --built-in "
-                                         "app --server server '{1}' {2} >/dev/null",
-                                         pack, InSource("sample/content"), options)));
+    /// Builds a content folder, the sample's unless given, with the options given, into a new app
+    /// and server tree.
+    void Build(const std::string& options = {},
+               const std::string& content = InSource("sample/content")) {
+        if (folder.Read("public").empty()) {
+            ASSERT_TRUE(Shell(folder, pack + " keygen key >public"));
+            folder.Write("settings.json", R"({"passPhrase": "open sesame", "contentPublicKey": ")" +
+                                              folder.Read("public").substr(0, 64) + "\"}");
+        }
+        ASSERT_TRUE(Shell(folder, Format("rm -rf app server && {0} build --settings settings.json "
+                                         "--key key --built-in app --server server '{1}' {2} "
+                                         ">/dev/null",
+                                         pack, content, options)));
     }
 
     const TempFolder folder;
@@ -92,12 +97,19 @@ TEST_F(Built, TheProtectedFilePageReadsEveryFileThatTheBuildProtects) {
 }
 
 TEST_F(Built, ThePublishingCommandsCopyTheWholeTreeOfAPlatform) {
-    Build("--platform Android");
     const auto commands = BlocksOf("docs/formats/content.md", "sh").at(0);
     ASSERT_THAT(commands, HasSubstr("release=v1.0.0"));
     folder.Write("publish.sh", commands);
-    EXPECT_TRUE(
-        Shell(folder, "CDN=cdn sh -e publish.sh && diff -r server/CDN/Android cdn/CDN/Android"));
+    // The sample, and a game that announces no newer app and so has no update notices.
+    const auto sample = InSource("sample/content");
+    ASSERT_TRUE(Shell(folder, Format("cp -R '{0}' quiet && rm -r quiet/UpdateNotice", sample)));
+    for (const auto& content : {sample, folder / "quiet"}) {
+        Build("--platform Android", content);
+        EXPECT_TRUE(Shell(folder,
+                          "rm -rf cdn && CDN=cdn sh -e publish.sh && "
+                          "diff -r server/CDN/Android cdn/CDN/Android"))
+            << content;
+    }
 }
 
 TEST(PagesTest, TheConfigurationPageGivesFilesThatTheKitsRead) {

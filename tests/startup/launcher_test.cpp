@@ -2,6 +2,7 @@
 
 #include "orvane/base/io/files.h"
 #include "orvane/content/config/app_config.h"
+#include "orvane/content/config/kit_configs.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/assets/app_resources.h"
 #include "orvane/engine/host/application.h"
@@ -10,6 +11,7 @@
 #include "orvane/engine/templates/scene_asset.h"
 #include "orvane/platform/sdl/mixer.h"
 #include "orvane/startup/launcher/game_launcher.h"
+#include "orvane/ui/localization/localization_manager.h"
 
 #include "support/frames.h"
 #include "support/http_server.h"
@@ -46,15 +48,17 @@ protected:
         content.appConfig["chanel"] = "Tap";
     }
 
-    void Load() {
+    /// The scene of the app folder given, from the source tree.
+    void Load(const std::string& app = "sample/app") {
         content.Build();
-        const auto path = InSource("sample/app/Launcher.scene");
+        Application::host().appFolder = InSource(app);
+        const auto path = InSource(app + "/Launcher.scene");
         SceneAsset::Decode({path, Files::Read(path), AppResources::source()})->Load();
         launcher = SceneObject::Find("Launcher")->GetComponent<Game::GameLauncher>();
         panel = launcher->gameLauncherPanel;
     }
-    void RunToTheEnd() {
-        Load();
+    void RunToTheEnd(const std::string& app = "sample/app") {
+        Load(app);
         ASSERT_TRUE(StepUntil(
             [&] { return Application::hasFailed() || panel->versionUpdate->isActive(); }));
         StepFrames();
@@ -209,6 +213,41 @@ TEST_F(LauncherTest, TheMottoAndTheAgeCardSpeakTheLaunchersLanguage) {
     EXPECT_EQ(textOf("Launcher/Dialogs/Age/Card/Close/Label"), "Cerrar");
     screen.Capture("launcher-age-es");
 }
+
+/// The scenes that the docs tell a game to copy.
+class CopiedScene : public LauncherTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CopiedScene, EveryLabelOfItsDialogsSpeaksTheLaunchersLanguage) {
+    // The game's text table, which a module loads before it asks for consent.
+    content.Add(Config::LocalizationConfig::assetName,
+                Files::Read(InSource("sample/content/AssetPackages/HotUpdate/Configs/"
+                                     "localizationConfig.json")));
+    Preferences::SetString("Localization", "ja");
+    RunToTheEnd(GetParam());
+    auto& texts = UIKit::LocalizationManager::Instance();
+    const auto loaded = texts.Init(Core::AsyncProcess());
+    ASSERT_TRUE(StepUntil([&] { return loaded.IsDone(); }));
+    texts.SwitchLanguage(LanguageType::ja);
+
+    Press(*launcher->ageBtn);
+    auto& consent = *launcher->popUserInfo;
+    consent.Init(Core::AsyncProcess());
+    consent.unAgreeTips->SetActive(true);
+    consent.unChoiceTips->SetActive(true);
+    StepFrames();
+    for (const Handle<SceneObject> dialog : {launcher->ageObj, Handle(&consent.sceneObject())}) {
+        const auto labels = dialog->GetComponentsInChildren<Text>();
+        ASSERT_FALSE(labels.empty()) << dialog->name();
+        for (const auto* label : labels) {
+            // Every Japanese text holds a character beyond ASCII; one left in English holds none.
+            EXPECT_TRUE(std::ranges::any_of(label->text(), [](char byte) { return byte & 0x80; }))
+                << dialog->name() << "/" << label->name() << ": " << label->text();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Docs, CopiedScene,
+                         testing::Values("sample/app", "docs/walkthrough/firefly/app"));
 
 TEST_F(LauncherTest, TheTipHoldsTimeUntilARetryFindsTheNetwork) {
     Preferences::SetString("Localization", "ja");

@@ -18,6 +18,8 @@ namespace Orvane::UIKit {
 namespace {
 
 using namespace Testing;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -106,14 +108,24 @@ TEST_F(Panels, AreMadeOnceByNameAndTalkThroughTheirChannels) {
 }
 
 TEST_F(Panels, OneThatCannotBeMadeIsNamedAndLeavesThePool) {
-    content.Add("B.prefab", R"({"components": {"PanelViewComponent": {}}})");
+    content.Add("B.prefab", R"({"name": "B", "components": {"PanelViewComponent": {}}})");
+    content.Add("C.prefab", R"({"name": "C", "components": {"PanelParams": {}}})");
     Start();
-    for (const std::string name : {"A", "B", "Unknown", "A"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"A", "There is no template A.prefab"},
+        {"B", "has no PanelParams at its root"},
+        {"C", "has no PanelViewComponent at its root"},
+        {"Unknown", "Unknown"},
+        {"A", "A.prefab"},
+    };
+    for (const auto& [name, why] : cases) {
         const LogCapture log;
         ui->OpenUI(name, [](IPanel&) { ADD_FAILURE(); });
         StepFrames(5);
-        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("The panel " + name)));
+        EXPECT_THAT(log.errors(), Contains(AllOf(HasSubstr("The panel " + name), HasSubstr(why))));
         EXPECT_FALSE(ui->GetUI(name));
+        // Nothing of the template stays on screen.
+        EXPECT_FALSE(SceneObject::Find(name)) << name;
     }
     EXPECT_EQ(HeldReferences(), 1);
 }

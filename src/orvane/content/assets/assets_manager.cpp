@@ -17,6 +17,15 @@ void LogMissingComponent(const std::string& asset, const TypeInfo& type) {
     LogUtil::LogErrorFormat("AssetsManager", "资源：{0} 没有挂载脚本：{1}", asset, type.fullName);
 }
 
+/// The component asked for, on a template's new copy. A copy that lacks it reaches nobody, so it
+/// is destroyed rather than left in the scene, unreachable and on screen.
+Component* ComponentOfCopy(SceneObject& copy, const std::string& asset, const TypeInfo& type) {
+    if (auto* component = copy.GetComponent(type)) return component;
+    LogMissingComponent(asset, type);
+    Destroy(copy);
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string> AssetsManager::GetPathByAssetKey(std::string_view key) {
@@ -69,38 +78,35 @@ Component* AssetsManager::CopyNow(const std::string& key, const TypeInfo& type, 
     const auto objectTemplate = handle.As<ObjectTemplate>();
     if (!objectTemplate) return nullptr;
 
-    auto* component = objectTemplate->Instantiate(parent).GetComponent(type);
+    auto* component = ComponentOfCopy(objectTemplate->Instantiate(parent), key, type);
     CacheHandle(*location, handle);
-    if (component) {
-        Adopt(*component, key);
-    } else {
-        LogMissingComponent(key, type);
-    }
+    if (component) Adopt(*component, key);
     return component;
 }
 
 Routine AssetsManager::CopyLater(std::string key, const TypeInfo* type, Handle<Transform> parent,
                                  bool isAwaited, Action<Value> deliver) {
     Handle<Component> component;
+    bool isCopied = false;
     const auto location = GetPathByAssetKey(key);
     if (location) {
         const auto handle = loader().LoadAsync(*location, TypeOf<ObjectTemplate>());
         co_yield handle;
         if (const auto objectTemplate = handle.As<ObjectTemplate>();
             objectTemplate && (parent || !parent.isSet())) {
-            component = objectTemplate->Instantiate(parent.get()).GetComponent(*type);
+            isCopied = true;
+            component =
+                ComponentOfCopy(objectTemplate->Instantiate(parent.get()), *location, *type);
             if (component || !isAwaited) CacheHandle(*location, handle);
-            if (component) {
-                Adopt(*component, key);
-            } else {
-                LogMissingComponent(*location, *type);
-            }
+            if (component) Adopt(*component, key);
         }
     }
     deliver(component);
     if (!isAwaited) co_return;
     co_yield nextFrame;
-    if (location && !component.isSet()) throw LoadFailure(*location);
+    if (!location || component.isSet()) co_return;
+    if (!isCopied) throw LoadFailure(*location);
+    throw IoError(Format("{0} has no {1} at its root", *location, type->name));
 }
 
 void AssetsManager::Adopt(Component& component, const std::string& key) {
