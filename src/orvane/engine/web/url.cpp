@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <curl/curl.h>
+#include <re2/re2.h>
 
 #include "orvane/base/errors.h"
 #include "orvane/base/text/format.h"
@@ -68,6 +69,13 @@ std::string WithoutUserInfo(std::string_view url) {
     }
     if (at == std::string_view::npos) return std::string(url);
     return Format("{0}***{1}", url.substr(0, start), url.substr(at));
+}
+
+std::string WithoutCredentials(std::string_view url) {
+    static const RE2 pair(Format("([?&#][^=&#]*(?i:{0})[^=&#]*=)[^&]*", credentialWords));
+    auto text = WithoutUserInfo(url);
+    RE2::GlobalReplace(&text, pair, "\\1***");
+    return text;
 }
 
 std::string Normalize(const std::string& url) {

@@ -14,8 +14,7 @@ using namespace Orvane;
 
 const std::string mask = "***";
 /// One rule for headers, query keys and JSON members: a name that holds one of these words.
-const std::string credentialName =
-    "(?i:authorization|cookie|token|secret|key|password|passwd|pwd|receipt)";
+const std::string credentialName = "(?i:" + std::string(Url::credentialWords) + ")";
 /// The key of a query's or a form's pair that holds one, with its "=".
 const std::string credentialKey = "[^=&#]*" + credentialName + "[^=&#]*=";
 
@@ -62,10 +61,7 @@ std::string Header(std::string_view name, std::string_view value) {
 }
 
 std::string Address(std::string_view url) {
-    static const RE2 pair("([?&#]" + credentialKey + ")[^&]*");
-    auto text = Url::WithoutUserInfo(url);
-    RE2::GlobalReplace(&text, pair, "\\1" + mask);
-    return text;
+    return Url::WithoutCredentials(url);
 }
 
 std::string Json(std::string_view text) {
