@@ -1,9 +1,7 @@
-#include <csignal>
 #include <functional>
 #include <tuple>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "orvane/core/logging/log_util.h"
 #include "orvane/net/reachability/net_manager.h"
@@ -13,6 +11,7 @@
 #include "support/earlier_run.h"
 #include "support/expect_error.h"
 #include "support/frames.h"
+#include "support/full_disk.h"
 #include "support/http_server.h"
 #include "support/log_capture.h"
 #include "support/test_content.h"
@@ -146,19 +145,6 @@ TEST(TimeRefresh, EachKindFindsItsNextDueTime) {
                      ArgumentError, "The schedule bad of kind");
     }
 }
-
-/// While it lives, a write to a file fails as on a full disk.
-struct FullDisk {
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-
-    rlimit usual{};
-};
 
 int CountDailyRefreshes(const std::string& now, int daysAdded = 0) {
     ClockRun run(now);
