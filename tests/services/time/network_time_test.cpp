@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <tuple>
 
@@ -166,6 +167,14 @@ TEST(TimeRefresh, FiresOncePerPeriodAcrossRestarts) {
     InAnEarlierRun([] { EXPECT_EQ(CountDailyRefreshes("2024-02-29 04:59:55"), 1); });
     EXPECT_EQ(CountDailyRefreshes("2024-02-29 06:00:00", 1), 1);
     EXPECT_EQ(TimeRefreshManager::Instance()->GetLastTimeOut("daily").date(), DateTime(2024, 3, 1));
+}
+
+TEST(TimeRefresh, TheDebugDayOffsetStaysWithinItsBounds) {
+    const std::pair<int, int> moves[] = {{5, 5},       {-7, 0},      {INT_MAX, INT_MAX},
+                                         {1, INT_MAX}, {INT_MIN, 0}, {INT_MIN, 0}};
+    for (const auto& [days, offset] : moves) {
+        EXPECT_EQ(TimeRefreshManager::AddDays(days), offset) << days;
+    }
 }
 
 TEST(TimeRefresh, GoesOnAfterAFailedWriteOfItsRecordAndWritesItLater) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "orvane/content/config/save_config.h"
 #include "orvane/core/logging/log_util.h"
@@ -92,7 +93,9 @@ bool TimeRefreshManager::IsInTimes(std::string_view key) const {
 }
 
 int TimeRefreshManager::AddDays(int days) {
-    const int offset = std::max(0, Preferences::GetInt("AddDays") + days);
+    // Summed wide, since the preference is the player's to edit as well.
+    const auto offset = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{Preferences::GetInt("AddDays")} + days, 0, INT_MAX));
     Preferences::SetInt("AddDays", offset);
     return offset;
 }

@@ -45,7 +45,7 @@ public:
     void Remove(TimeRefresh::Ptr timeRefresh) { std::erase(times_, timeRefresh); }
     void Clear() { times_.clear(); }
 
-    /// Moves the debug day offset, not below 0, and gives it.
+    /// Moves the debug day offset, not below 0 nor beyond INT_MAX, and gives it.
     static int AddDays(int days);
 
     // For the schedules.
