@@ -1,10 +1,12 @@
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "orvane/core/logging/log_util.h"
+#include "orvane/engine/host/application.h"
 #include "orvane/net/reachability/net_manager.h"
 #include "orvane/services/time/time_manager.h"
 #include "orvane/services/time/time_refresh_manager.h"
@@ -174,6 +176,31 @@ TEST(TimeRefresh, TheDebugDayOffsetStaysWithinItsBounds) {
                                          {1, INT_MAX}, {INT_MIN, 0}, {INT_MIN, 0}};
     for (const auto& [days, offset] : moves) {
         EXPECT_EQ(TimeRefreshManager::AddDays(days), offset) << days;
+    }
+}
+
+TEST(TimeRefresh, AnIntervalBeyondTheLastDateFiresOnceForGood) {
+    using enum TimeRefreshType;
+    const auto fires = [](TimeRefreshType kind) {
+        ClockRun run("2024-05-01 08:00:00");
+        run.Init();
+        int fired = 0;
+        const auto schedule =
+            TimeRefreshManager::Instance()
+                ->AllocateTimeRefresh(kind, TimeRefreshUpdateType::Always, "never", {INT_MAX})
+                ->AddTimeOutCallback([&] { ++fired; })
+                ->Start();
+        StepFrames(3, 1.5f);
+        EXPECT_TRUE(schedule->isStart());
+        EXPECT_EQ(schedule->targetDateTime().year(), 9999);
+        return fired;
+    };
+    for (const auto kind : {IntervalDay, IntervalHour}) {
+        SCOPED_TRACE(Format("{0}", kind));
+        // Each run in a process of its own, as the manager starts once.
+        InAnEarlierRun([&] { EXPECT_EQ(fires(kind), 1); });
+        InAnEarlierRun([&] { EXPECT_EQ(fires(kind), 0); });
+        std::filesystem::remove_all(Application::host().persistentFolder + "/Save");
     }
 }
 
