@@ -204,6 +204,30 @@ TEST(TimeRefresh, AnIntervalBeyondTheLastDateFiresOnceForGood) {
     }
 }
 
+TEST(TimeRefresh, AKeyThatCouldNotBeSavedIsRefusedAndSparesTheOthers) {
+    InAnEarlierRun([] {
+        ClockRun run("2024-05-01 08:00:00");
+        run.Init();
+        const auto manager = TimeRefreshManager::Instance();
+        int fired = 0;
+        const auto daily = manager->AllocateTimeRefresh(
+            TimeRefreshType::Everyday, TimeRefreshUpdateType::Always, "daily", {5});
+        daily->AddTimeOutCallback([&] { ++fired; })->Start();
+        for (const auto* key : {"\xff\xfe", "caf\xc3"}) {
+            EXPECT_ERROR(manager->AllocateTimeRefresh(TimeRefreshType::Everyday,
+                                                      TimeRefreshUpdateType::Always, key, {5}),
+                         ArgumentError, "UTF-8");
+            EXPECT_FALSE(manager->IsInTimes(key));
+        }
+        StepFrames(3, 1.5f);
+        EXPECT_EQ(fired, 1);
+        EXPECT_TRUE(daily->isStart());
+    });
+    ClockRun run("2024-05-01 09:00:00");
+    run.Init();
+    EXPECT_EQ(TimeRefreshManager::Instance()->GetLastTimeOut("daily").hour(), 8);
+}
+
 TEST(TimeRefresh, GoesOnAfterAFailedWriteOfItsRecordAndWritesItLater) {
     const auto allocate = [] {
         return TimeRefreshManager::Instance()->AllocateTimeRefresh(

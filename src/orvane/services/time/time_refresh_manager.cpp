@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "orvane/base/json/json.h"
+#include "orvane/base/text/utf8.h"
 #include "orvane/content/config/save_config.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/host/clock.h"
@@ -64,6 +66,10 @@ TimeRefresh::Ptr TimeRefreshManager::AllocateTimeRefresh(TimeRefreshType refresh
     if (IsInTimes(key)) {
         LogUtil::LogErrorFormat(tag, "已经有相同的时间刷新 不要重复申请key={0}", key);
         return nullptr;
+    }
+    // The records are saved together, so one whose key could not be would keep all from it.
+    if (!Utf8::IsValid(key)) {
+        throw ArgumentError(Format("The schedule key {0} is not UTF-8", Json::Dump(key)));
     }
     const auto schedule = MakeSchedule(refreshType, updateType, key, args);
     if (!FindRecord(key)) {
