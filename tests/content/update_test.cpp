@@ -267,6 +267,8 @@ TEST_F(Updating, TheServersUserAndPasswordStayOutOfTheLog) {
     EXPECT_EQ(versions.updateNotice, "新版本");
     TamperWith("gameVersion.json", [](HttpReply& reply) { reply.body = "["; });
     check();
+    TamperWith("gameVersion.json", [](HttpReply& reply) { reply.status = 503; });
+    check();
 
     const auto logged = Strings::Join(log.lines(), "\n");
     EXPECT_THAT(logged, testing::Not(testing::HasSubstr("HIDDEN")));

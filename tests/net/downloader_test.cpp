@@ -349,15 +349,19 @@ TEST_F(DownloaderTest, AFailedWriteOrMoveIsAnError) {
                             HasSubstr("下载错误")));
 }
 
-TEST_F(DownloaderTest, AnAddresssUserAndPasswordStayOutOfTheLog) {
+TEST_F(DownloaderTest, AnAddresssCredentialsStayOutOfTheLog) {
     server.On("/pack", {.body = content});
     auto withUser = url;
     withUser.insert(withUser.find("//") + 2, "ann:HIDDEN@");
     EXPECT_EQ(Download(withUser), "start complete stop");
     EXPECT_EQ(Download("ftp://ann:HIDDEN@127.0.0.1/pack"), "start error stop");
+    // As a content server signs its addresses.
+    EXPECT_EQ(Download(url + "?v=2&auth_key=HIDDEN&X-Amz-Security-Token=HIDDEN"),
+              "start complete stop");
     const auto logged = Strings::Join(log.lines(), "\n");
     EXPECT_THAT(logged, testing::Not(HasSubstr("HIDDEN")));
     EXPECT_THAT(logged, HasSubstr("下载：http://***@127.0.0.1:"));
+    EXPECT_THAT(logged, HasSubstr("/pack?v=2&auth_key=***&X-Amz-Security-Token=***"));
 }
 
 TEST_F(DownloaderTest, ResumesBeyondFourGibibytesFromNginx) {

@@ -7,11 +7,12 @@
 namespace Orvane {
 namespace {
 
-TEST(Desktop, ARefusedPageIsLoggedWithoutItsUserAndPassword) {
+TEST(Desktop, ARefusedPageIsLoggedWithoutItsCredentials) {
     const Testing::LogCapture log;
-    Desktop::OpenWebPage("ftp://ann:HIDDEN@127.0.0.1/file");
-    EXPECT_THAT(log.errors(), testing::ElementsAre(R"("ftp://***@127.0.0.1/file" is not the )"
-                                                   R"(address of a web page)"));
+    Desktop::OpenWebPage("ftp://ann:HIDDEN@127.0.0.1/file?access_token=HIDDEN&page=2");
+    EXPECT_THAT(log.errors(),
+                testing::ElementsAre(R"("ftp://***@127.0.0.1/file?access_token=***&page=2" is not )"
+                                     R"(the address of a web page)"));
 }
 
 }  // namespace

@@ -109,10 +109,26 @@ TEST_F(HtmlHelperTest, CredentialsReachTheServerAndTheCallbackButNotTheLog) {
     Outcome();
 
     EXPECT_EQ(server.calls().at(0).header("Authorization"), "HIDDEN");
+    // A token service that answers in the form of a query, and a receipt that carries JSON of
+    // its own as a text.
+    server.On("/form", {.body = "access_token=HIDDEN&expires_in=60&Refresh_Token=HIDDEN"});
+    const std::string receipt = R"({"receipt":{"data":"{\"purchaseToken\":\"HIDDEN\",\"id\":7}"},)"
+                                R"("order":"{\"orderId\":\"A1\",\"purchaseToken\":\"HIDDEN\"}"})";
+    server.On("/receipt", {.body = receipt});
+    HtmlHelper::Get(server.url("/form#access_token=HIDDEN&state=1"), suc, fail, Headers(),
+                    ValueMap{{"pwd", "HIDDEN"}, {"login_passwd", "HIDDEN"}}, timeOut);
+    EXPECT_EQ(Outcome(), "suc access_token=HIDDEN&expires_in=60&Refresh_Token=HIDDEN");
+    HtmlHelper::PostBody(server.url("/receipt"), suc, fail, {}, ValueMap{{"receipt", "HIDDEN"}},
+                         timeOut);
+    EXPECT_EQ(Outcome(), "suc " + receipt);
+
     const auto logged = Strings::Join(log.lines(), "\n");
     EXPECT_THAT(logged, testing::Not(HasSubstr("HIDDEN")));
     for (const auto* shown :
-         {"Header X-App=demo", "Header X-Api-Key=***", "Header X-Session-Token=***",
+         {"/form#access_token=***&state=1",
+          "response:access_token=***&expires_in=60&Refresh_Token=***", R"(param {"receipt":"***"})",
+          R"(response:{"receipt":"***","order":"{\"orderId\":\"A1\",\"purchaseToken\":\"***\"}"})",
+          "Header X-App=demo", "Header X-Api-Key=***", "Header X-Session-Token=***",
           "---- Get Value:***",
           R"(param {"token":"***","password":"***","client_secret":"***","sessionToken":"***",)"
           R"("userPassword":"***","name":"ann"})",
@@ -128,7 +144,8 @@ TEST_F(HtmlHelperTest, AnAddressThatCannotBeUsedKeepsItsUserAndPasswordOutOfTheL
     const std::string unsent = R"(fail {"code":408,"msg":408})";
     for (const auto* address :
          {"ftp://ann:HIDDEN@127.0.0.1/file", "http://ann:HIDDEN@127.0.0.1:99999/",
-          "htp:/ann:HIDDEN@127.0.0.1/", "http://ann:HID/DEN@127.0.0.1/?access_token=HIDDEN"}) {
+          "htp:/ann:HIDDEN@127.0.0.1/", "http://ann:HID/DEN@127.0.0.1/?access_token=HIDDEN",
+          "http://ann:HID?DEN@127.0.0.1/", "http://ann:HID#DEN@127.0.0.1/x?y=z@example.com"}) {
         HtmlHelper::Get(address, suc, fail, Headers(), ValueMap(), timeOut);
         EXPECT_EQ(std::exchange(outcome, {}), unsent) << address;
         HtmlHelper::PostBody(address, suc, fail, {}, {}, timeOut);

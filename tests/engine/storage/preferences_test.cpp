@@ -6,10 +6,13 @@
 
 #include "orvane/base/io/files.h"
 #include "orvane/engine/host/application.h"
+#include "orvane/engine/host/clock.h"
 
 #include "support/earlier_run.h"
 #include "support/expect_error.h"
 #include "support/frames.h"
+#include "support/full_disk.h"
+#include "support/log_capture.h"
 
 namespace Orvane {
 namespace {
@@ -46,6 +49,22 @@ TEST(Preferences, RefuseWhatWouldNotComeBackAsItWasSet) {
     EXPECT_EQ(Preferences::GetString("name"), "阿明\uFFFD");
     EXPECT_FALSE(Preferences::HasKey("volume"));
     EXPECT_FALSE(Preferences::HasKey("\xef\xbf\xbd\xef\xbf\xbd"));
+}
+
+TEST(Preferences, AChangeThatCouldNotBeWrittenIsWrittenOnceTheDiskHasRoom) {
+    InAnEarlierRun([] {
+        Clock::AdvanceRealTimeByHand();
+        const LogCapture log;
+        {
+            const FullDisk full;
+            Preferences::SetInt("PopUserInfo", 1);
+            StepFrames(3, 1.5f);
+        }
+        StepFrames(2, 1.5f);
+        // Once, and not at every try.
+        EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("preferences.json")));
+    });  // Ended as a phone ends an app, without the last save.
+    EXPECT_EQ(Preferences::GetInt("PopUserInfo"), 1);
 }
 
 TEST(Preferences, ADamagedFileIsSetAside) {

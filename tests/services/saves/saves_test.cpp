@@ -109,6 +109,18 @@ TEST(SaveManager, RefusesASaveTypeThatIsNoPlainFileName) {
     EXPECT_FALSE(std::filesystem::exists(persistent / "Save"));
 }
 
+TEST(SaveManager, RefusesASaveTypeThatOnlyItsCaseTellsFromAKnownOne) {
+    // Where the file system ignores case, as a phone's shared storage does, both are one file.
+    SaveMgr::InitSave("Hero", SaveLocation::Cache);
+    SaveMgr::Save("Hero", "level", 3, true);
+    for (const auto* saveType : {"hero", "HERO", "hErO"}) {
+        EXPECT_ERROR(SaveMgr::InitSave(saveType, SaveLocation::File), ArgumentError, R"("Hero")");
+        EXPECT_THROW(SaveMgr::Save(saveType, "level", 1), MissingKeyError);
+    }
+    SaveMgr::InitSave("Hero", SaveLocation::File);
+    EXPECT_EQ(SaveMgr::Load<int>("Hero", "level"), 3);
+}
+
 TEST(SaveManager, RefusesTextThatWouldNotComeBackAsItWasSaved) {
     const std::array saveTypes{"Hero", "Options"};
     InAnEarlierRun([&] {

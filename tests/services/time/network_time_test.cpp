@@ -1,11 +1,12 @@
-#include <csignal>
+#include <climits>
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "orvane/core/logging/log_util.h"
+#include "orvane/engine/host/application.h"
 #include "orvane/net/reachability/net_manager.h"
 #include "orvane/services/time/time_manager.h"
 #include "orvane/services/time/time_refresh_manager.h"
@@ -13,6 +14,7 @@
 #include "support/earlier_run.h"
 #include "support/expect_error.h"
 #include "support/frames.h"
+#include "support/full_disk.h"
 #include "support/http_server.h"
 #include "support/log_capture.h"
 #include "support/test_content.h"
@@ -147,19 +149,6 @@ TEST(TimeRefresh, EachKindFindsItsNextDueTime) {
     }
 }
 
-/// While it lives, a write to a file fails as on a full disk.
-struct FullDisk {
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-
-    rlimit usual{};
-};
-
 int CountDailyRefreshes(const std::string& now, int daysAdded = 0) {
     ClockRun run(now);
     run.Init();
@@ -180,6 +169,63 @@ TEST(TimeRefresh, FiresOncePerPeriodAcrossRestarts) {
     InAnEarlierRun([] { EXPECT_EQ(CountDailyRefreshes("2024-02-29 04:59:55"), 1); });
     EXPECT_EQ(CountDailyRefreshes("2024-02-29 06:00:00", 1), 1);
     EXPECT_EQ(TimeRefreshManager::Instance()->GetLastTimeOut("daily").date(), DateTime(2024, 3, 1));
+}
+
+TEST(TimeRefresh, TheDebugDayOffsetStaysWithinItsBounds) {
+    const std::pair<int, int> moves[] = {{5, 5},       {-7, 0},      {INT_MAX, INT_MAX},
+                                         {1, INT_MAX}, {INT_MIN, 0}, {INT_MIN, 0}};
+    for (const auto& [days, offset] : moves) {
+        EXPECT_EQ(TimeRefreshManager::AddDays(days), offset) << days;
+    }
+}
+
+TEST(TimeRefresh, AnIntervalBeyondTheLastDateFiresOnceForGood) {
+    using enum TimeRefreshType;
+    const auto fires = [](TimeRefreshType kind) {
+        ClockRun run("2024-05-01 08:00:00");
+        run.Init();
+        int fired = 0;
+        const auto schedule =
+            TimeRefreshManager::Instance()
+                ->AllocateTimeRefresh(kind, TimeRefreshUpdateType::Always, "never", {INT_MAX})
+                ->AddTimeOutCallback([&] { ++fired; })
+                ->Start();
+        StepFrames(3, 1.5f);
+        EXPECT_TRUE(schedule->isStart());
+        EXPECT_EQ(schedule->targetDateTime().year(), 9999);
+        return fired;
+    };
+    for (const auto kind : {IntervalDay, IntervalHour}) {
+        SCOPED_TRACE(Format("{0}", kind));
+        // Each run in a process of its own, as the manager starts once.
+        InAnEarlierRun([&] { EXPECT_EQ(fires(kind), 1); });
+        InAnEarlierRun([&] { EXPECT_EQ(fires(kind), 0); });
+        std::filesystem::remove_all(Application::host().persistentFolder + "/Save");
+    }
+}
+
+TEST(TimeRefresh, AKeyThatCouldNotBeSavedIsRefusedAndSparesTheOthers) {
+    InAnEarlierRun([] {
+        ClockRun run("2024-05-01 08:00:00");
+        run.Init();
+        const auto manager = TimeRefreshManager::Instance();
+        int fired = 0;
+        const auto daily = manager->AllocateTimeRefresh(
+            TimeRefreshType::Everyday, TimeRefreshUpdateType::Always, "daily", {5});
+        daily->AddTimeOutCallback([&] { ++fired; })->Start();
+        for (const auto* key : {"\xff\xfe", "caf\xc3"}) {
+            EXPECT_ERROR(manager->AllocateTimeRefresh(TimeRefreshType::Everyday,
+                                                      TimeRefreshUpdateType::Always, key, {5}),
+                         ArgumentError, "UTF-8");
+            EXPECT_FALSE(manager->IsInTimes(key));
+        }
+        StepFrames(3, 1.5f);
+        EXPECT_EQ(fired, 1);
+        EXPECT_TRUE(daily->isStart());
+    });
+    ClockRun run("2024-05-01 09:00:00");
+    run.Init();
+    EXPECT_EQ(TimeRefreshManager::Instance()->GetLastTimeOut("daily").hour(), 8);
 }
 
 TEST(TimeRefresh, GoesOnAfterAFailedWriteOfItsRecordAndWritesItLater) {

@@ -42,7 +42,8 @@ Task<std::optional<std::string>> FetchEntry(std::string url, std::string name) {
     const auto response = co_await Web::Fetch({.url = url, .timeout = std::chrono::seconds(2)});
     try {
         if (response.isSuccess()) co_return EntryOf(response.body, name);
-        Log::Warning(Format("{0} cannot be fetched: {1}", url, response.error));
+        Log::Warning(
+            Format("{0} cannot be fetched: {1}", Url::WithoutUserInfo(url), response.error));
     } catch (const Error& error) {
         Log::Warning(Format("{0} cannot be read: {1}", Url::WithoutUserInfo(url), error.what()));
     }

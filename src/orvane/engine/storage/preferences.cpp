@@ -7,6 +7,7 @@
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/base/text/utf8.h"
 #include "orvane/engine/host/application.h"
+#include "orvane/engine/host/clock.h"
 #include "orvane/engine/host/engine.h"
 #include "orvane/engine/host/log.h"
 
@@ -21,19 +22,39 @@ struct Store {
             Files::Commit(path, path + ".damaged");
             Log::Error(Format("{0} is set aside as damaged: {1}", path, error.what()));
         }
-        // One try for each change, so that a full disk does not flood the log.
+        // A phone ends an app without a word, so a write that failed, as on a full disk, is tried
+        // again a second later, and not only at the next change.
         Engine::AddSystem(FrameStage::End, "Preferences", [this] {
-            if (std::exchange(changedInFrame, false)) Save();
+            if (changedInFrame || (isUnsaved && Clock::realTime() - lastTry > 1)) TrySave();
         });
         Engine::AddSystem(FrameStage::Shutdown, "Preferences", Save);
     }
 
     void NoteChange() { isUnsaved = changedInFrame = true; }
 
+    void TrySave() {
+        changedInFrame = false;
+        lastTry = Clock::realTime();
+        try {
+            Save();
+            hasFailed = false;
+        } catch (const IoError& error) {
+            // Once until a write succeeds, so that a disk that stays full does not flood the log.
+            if (!std::exchange(hasFailed, true)) {
+                Log::Error(
+                    Format("The preferences are kept, but not saved until a later try "
+                           "succeeds: {0}",
+                           error.what()));
+            }
+        }
+    }
+
     std::string path = Application::host().persistentFolder + "/preferences.json";
     ValueMap values;
     bool isUnsaved = false;
     bool changedInFrame = false;
+    bool hasFailed = false;
+    double lastTry = 0;
 };
 
 template <class T>

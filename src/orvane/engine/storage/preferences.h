@@ -4,8 +4,9 @@
 #include <string_view>
 
 /// Small values that outlast a run, in "preferences.json" of the persistent folder. Changes are
-/// written at the end of their frame. Reading a key as another type than it has gives the fallback.
-/// Main thread only.
+/// written at the end of their frame; a write that fails, as on a full disk, is logged once and
+/// tried again each second until it succeeds. Reading a key as another type than it has gives the
+/// fallback. Main thread only.
 namespace Orvane::Preferences {
 
 bool HasKey(std::string_view key);

@@ -1,9 +1,11 @@
 #include "orvane/engine/web/url.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include <curl/curl.h>
+#include <re2/re2.h>
 
 #include "orvane/base/errors.h"
 #include "orvane/base/text/format.h"
@@ -23,6 +25,18 @@ std::string PartOf(CURLU* url, CURLUPart part) {
     return Adopt(text);
 }
 
+using ParsedUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+/// Null when libcurl cannot read the address.
+ParsedUrl Parse(std::string_view url, unsigned flags) {
+    ParsedUrl parsed(curl_url(), &curl_url_cleanup);
+    const bool isRead = url.find('\0') == std::string_view::npos &&
+                        curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(),
+                                     flags | CURLU_ALLOW_SPACE | CURLU_URLENCODE) == CURLUE_OK;
+    if (!isRead) parsed.reset();
+    return parsed;
+}
+
 }  // namespace
 
 std::string Escape(std::string_view text) {
@@ -39,26 +53,42 @@ std::string OfFile(std::string_view path) {
 }
 
 std::string WithoutUserInfo(std::string_view url) {
-    const auto at = url.substr(0, url.find('?')).rfind('@');
+    auto at = std::string_view::npos;
+    auto start = std::string_view::npos;
+    if (Parse(url, CURLU_NON_SUPPORT_SCHEME)) {
+        // Its user and password end at the last "@" before its path, query or fragment.
+        start = url.find_first_not_of('/', url.find(':') + 1);
+        const auto end = url.find_first_of("/?#", start);
+        at = url.substr(0, end).rfind('@');
+        if (at < start) at = std::string_view::npos;
+    } else {
+        // One that libcurl cannot read may hold "/", "?" or "#" in its password as well.
+        at = url.rfind('@');
+        const auto slashes = url.substr(0, at).find("//");
+        start = slashes == std::string_view::npos ? 0 : slashes + 2;
+    }
     if (at == std::string_view::npos) return std::string(url);
-    const auto slashes = url.substr(0, at).find("//");
-    const auto start = slashes == std::string_view::npos ? 0 : slashes + 2;
     return Format("{0}***{1}", url.substr(0, start), url.substr(at));
 }
 
+std::string WithoutCredentials(std::string_view url) {
+    static const RE2 pair(Format("([?&#][^=&#]*(?i:{0})[^=&#]*=)[^&]*", credentialWords));
+    auto text = WithoutUserInfo(url);
+    RE2::GlobalReplace(&text, pair, "\\1***");
+    return text;
+}
+
 std::string Normalize(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-    if (url.find('\0') == std::string::npos &&
-        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(),
-                     CURLU_ALLOW_SPACE | CURLU_URLENCODE) == CURLUE_OK) {
+    if (const auto parsed = Parse(url, 0)) {
         const auto scheme = PartOf(parsed.get(), CURLUPART_SCHEME);
         if (scheme == "http" || scheme == "https" || scheme == "file") {
             return PartOf(parsed.get(), CURLUPART_URL);
         }
     }
-    // The query is left out, and a user and password are hidden: errors get logged.
-    throw ArgumentError(Format("\"{0}\" is no http, https or file address",
-                               WithoutUserInfo(url.substr(0, url.find('?')))));
+    // A user and password are hidden, and then the query is left out: errors get logged.
+    auto shown = WithoutUserInfo(url);
+    shown.resize(std::min(shown.find('?'), shown.size()));
+    throw ArgumentError(Format("\"{0}\" is no http, https or file address", shown));
 }
 
 }  // namespace Orvane::Url

@@ -64,7 +64,7 @@ Downloader::~Downloader() {
 }
 
 Routine Downloader::DownloadCoroutine() {
-    LogUtil::Log(tag, "Downloader--->>>下载：" + Orvane::Url::WithoutUserInfo(Url()));
+    LogUtil::Log(tag, "Downloader--->>>下载：" + Orvane::Url::WithoutCredentials(Url()));
     try {
         ClaimTarget();
         handler_ = std::make_shared<DownloadFileHandler>(SavePath());

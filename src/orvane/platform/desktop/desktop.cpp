@@ -26,9 +26,10 @@ Reachability DetectReachability() {
 
 void OpenWebPage(const std::string& url) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) {
-        Log::Error(Format("\"{0}\" is not the address of a web page", Url::WithoutUserInfo(url)));
+        Log::Error(
+            Format("\"{0}\" is not the address of a web page", Url::WithoutCredentials(url)));
     } else if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Error(Format("Cannot open {0}: {1}", Url::WithoutUserInfo(url), SDL_GetError()));
+        Log::Error(Format("Cannot open {0}: {1}", Url::WithoutCredentials(url), SDL_GetError()));
     }
 }
 

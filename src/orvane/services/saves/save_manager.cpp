@@ -5,6 +5,7 @@
 #include "orvane/base/io/files.h"
 #include "orvane/base/json/json.h"
 #include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/base/text/strings.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/host/settings.h"
 
@@ -26,6 +27,15 @@ void CheckIsFileName(std::string_view saveType) {
 
 void SaveManager::InitSave(NameKey saveType, SaveLocation location) {
     CheckIsFileName(saveType.view());
+    // Where the file system ignores case, as a phone's shared storage does, the two would write
+    // over each other's file.
+    const auto sameFile = std::ranges::find_if(saveDic_, [&](const auto& entry) {
+        return Strings::EqualsIgnoringCase(entry.first, saveType.view());
+    });
+    if (sameFile != saveDic_.end() && sameFile->first != saveType.view()) {
+        throw ArgumentError(Format("The save type {0} differs only in case from {1}",
+                                   Json::Dump(saveType.ToString()), Json::Dump(sameFile->first)));
+    }
     const auto path =
         Application::host().persistentFolder + "/" + "Save/" + saveType.ToString() + ".es3";
     // Known before it is read, so that a damaged file can still be deleted.

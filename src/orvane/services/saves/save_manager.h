@@ -16,7 +16,8 @@ public:
     /// After every save, but those that its own listeners make.
     Event<> onSave;
 
-    /// A cached file is read at once. A known save type keeps its first location.
+    /// A cached file is read at once. A known save type keeps its first location. One that only its
+    /// case tells from a known one raises an ArgumentError.
     void InitSave(NameKey saveType, SaveLocation location);
     void InitSaveType(NameKey saveType, SaveLocation location) { InitSave(saveType, location); }
 

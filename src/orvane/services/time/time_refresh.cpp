@@ -15,6 +15,12 @@ DateTime AtHour(DateTime day, int hour) {
     return {day.year(), day.month(), day.day(), hour};
 }
 
+/// An interval may reach beyond the dates: its schedule is then due at the last one, so that it
+/// fires once and not again, instead of failing at each reset and firing at every start.
+DateTime LastDate() {
+    return {9999, 12, 31, 23, 59, 59};
+}
+
 }  // namespace
 
 bool TimeRefresh::isActive() {
@@ -104,11 +110,16 @@ void TimeRefresh_Month::OnTimeReset() {
 }
 
 void TimeRefresh_IntervalDay::OnTimeReset() {
-    SetDue(GetNetNow().AddDays(intervalDay), "Daily_IntervalDay", "OnTimeReset:下次到期时间：{0}");
+    const auto now = GetNetNow();
+    const bool isBeyond = (LastDate() - now).totalDays() < intervalDay;
+    SetDue(isBeyond ? LastDate() : now.AddDays(intervalDay), "Daily_IntervalDay",
+           "OnTimeReset:下次到期时间：{0}");
 }
 
 void TimeRefresh_IntervalHour::OnTimeReset() {
-    SetDue(GetNetNow().AddHours(intervalHour), "Daily_IntervalHour",
+    const auto now = GetNetNow();
+    const bool isBeyond = (LastDate() - now).totalHours() < intervalHour;
+    SetDue(isBeyond ? LastDate() : now.AddHours(intervalHour), "Daily_IntervalHour",
            "OnTimeReset:下次到期时间：{0}");
 }
 

@@ -126,6 +126,7 @@ protected:
     void OnTimeReset() override;
 };
 
+/// Due the interval after each reset; one that reaches beyond the year 9999 is due at its end.
 class TimeRefresh_IntervalDay : public TimeRefresh {
 public:
     TimeRefresh_IntervalDay(std::string key, TimeRefreshUpdateType updateType, int intervalDay)
@@ -138,6 +139,7 @@ protected:
     void OnTimeReset() override;
 };
 
+/// Due the interval after each reset; one that reaches beyond the year 9999 is due at its end.
 class TimeRefresh_IntervalHour : public TimeRefresh {
 public:
     TimeRefresh_IntervalHour(std::string key, TimeRefreshUpdateType updateType, int intervalHour)

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
+#include "orvane/base/json/json.h"
+#include "orvane/base/text/utf8.h"
 #include "orvane/content/config/save_config.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/host/clock.h"
@@ -64,6 +67,10 @@ TimeRefresh::Ptr TimeRefreshManager::AllocateTimeRefresh(TimeRefreshType refresh
         LogUtil::LogErrorFormat(tag, "已经有相同的时间刷新 不要重复申请key={0}", key);
         return nullptr;
     }
+    // The records are saved together, so one whose key could not be would keep all from it.
+    if (!Utf8::IsValid(key)) {
+        throw ArgumentError(Format("The schedule key {0} is not UTF-8", Json::Dump(key)));
+    }
     const auto schedule = MakeSchedule(refreshType, updateType, key, args);
     if (!FindRecord(key)) {
         table_->Insert(std::make_shared<PlayerTimeRefreshData>(PlayerTimeRefreshData{
@@ -92,7 +99,9 @@ bool TimeRefreshManager::IsInTimes(std::string_view key) const {
 }
 
 int TimeRefreshManager::AddDays(int days) {
-    const int offset = std::max(0, Preferences::GetInt("AddDays") + days);
+    // Summed wide, since the preference is the player's to edit as well.
+    const auto offset = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{Preferences::GetInt("AddDays")} + days, 0, INT_MAX));
     Preferences::SetInt("AddDays", offset);
     return offset;
 }

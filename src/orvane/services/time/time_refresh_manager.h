@@ -31,8 +31,8 @@ public:
 
     /// A schedule that is not started; that of a new key is due at once. `args` are the parameters
     /// of its kind's constructor; too few, or one out of its range (hours 0 to 23, days of the
-    /// month 1 to 31, days of the week 0 to 6, intervals from 1) raise an ArgumentError. Logs an
-    /// error and gives null when a live schedule has the key.
+    /// month 1 to 31, days of the week 0 to 6, intervals from 1) raise an ArgumentError, as does a
+    /// key that is not UTF-8. Logs an error and gives null when a live schedule has the key.
     TimeRefresh::Ptr AllocateTimeRefresh(TimeRefreshType refreshType,
                                          TimeRefreshUpdateType updateType, const std::string& key,
                                          const std::vector<int>& args);
@@ -45,7 +45,7 @@ public:
     void Remove(TimeRefresh::Ptr timeRefresh) { std::erase(times_, timeRefresh); }
     void Clear() { times_.clear(); }
 
-    /// Moves the debug day offset, not below 0, and gives it.
+    /// Moves the debug day offset, not below 0 nor beyond INT_MAX, and gives it.
     static int AddDays(int days);
 
     // For the schedules.
