@@ -132,6 +132,11 @@ TEST_F(PackTest, WhatATreeMustNotPublishOrCannotHoldIsRefusedByName) {
         {"folder", "ln -s ../../../../outside Far", "Far"},
         {"linked", "ln -s ../../../../key Key.txt", "Key.txt"},
         {"copy", "cp ../../../../key Notes.txt", "Notes.txt"},
+        {"shout", "tr a-f A-F <../../../../key >Shout.txt", "Shout.txt"},
+        {"noted",
+         "mkdir ../Configs && printf '{\"note\": \"%s\"}' $(cat ../../../../key) "
+         ">../Configs/Notes.json",
+         "Notes.json"},
         {"pipe", "mkfifo Pipe.txt", "Pipe.txt"},
         {"dangling", "ln -s Gone.txt Dangling.txt", "Dangling.txt"},
         {"latin1", "printf x >$(printf 'caf\\351.txt')", "caf\uFFFD.txt"},
@@ -144,7 +149,41 @@ TEST_F(PackTest, WhatATreeMustNotPublishOrCannotHoldIsRefusedByName) {
         EXPECT_FALSE(Build("one", tree.folder)) << tree.folder;
         ExpectOneLineNaming(tree.named);
     }
+    // The key as the build reads it may be written in capitals, and its copy not.
+    ASSERT_TRUE(Shell(folder, "tr a-f A-F <key >KEY"));
+    EXPECT_FALSE(
+        Pack(Format("build --settings settings.json --key KEY --built-in one/app --server "
+                    "one/server '{0}' copy",
+                    InSource("sample/content"))));
+    ExpectOneLineNaming("Notes.txt");
     EXPECT_TRUE(Shell(folder, "diff -r one two && ! grep -r \"studio's\" one"));
+}
+
+TEST_F(PackTest, TheAppsBuiltInFolderNeverTakesThePlaceOfWhatTheBuildReads) {
+    MakeKey();
+    folder.Write("game/AssetPackages/HotUpdate/Assets/Motto.txt", "mine");
+    folder.Write("game/BuiltIn/AOTDlls/AOTDLL.txt", "Game");
+    ASSERT_TRUE(Shell(folder, "mkdir app && mv settings.json app"));
+    const TempFolder before;
+    ASSERT_TRUE(Shell(folder, Format("cp -r game key app '{0}'", before.path())));
+    const std::pair<std::string, std::string> builds[] = {
+        {"--built-in . --server server", "settings.json"},
+        {"--built-in app --server server", "settings.json"},
+        {"--built-in game --server server", "game"},
+        {"--built-in game/BuiltIn --server server", "game"},
+        {"--built-in out --server out/server", "server"},
+        {"--built-in app/.. --server server", "app/settings.json"},
+    };
+    for (const auto& [outputs, named] : builds) {
+        EXPECT_FALSE(Pack(Format("build --settings app/settings.json --key key {0} '{1}' game",
+                                 outputs, InSource("sample/content"))))
+            << outputs;
+        ExpectOneLineNaming(named);
+        EXPECT_TRUE(Shell(folder, Format("diff -r {0}/game game && diff {0}/key key && diff -r "
+                                         "{0}/app app",
+                                         before.path())))
+            << outputs;
+    }
 }
 
 TEST_F(PackTest, ARebuildHoldsExactlyTheNewTreeAndAFailedOneLeavesTheLastGoodApp) {

@@ -1,12 +1,14 @@
 #include "orvane/content/builder/content_builder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <functional>
 
 #include "orvane/base/crypto/encoding.h"
 #include "orvane/base/crypto/public_key.h"
 #include "orvane/base/io/files.h"
 #include "orvane/base/json/json.h"
-#include "orvane/base/text/strings.h"
 #include "orvane/base/text/utf8.h"
 #include "orvane/content/assets/assets_map.h"
 #include "orvane/content/builder/content_tree.h"
@@ -55,12 +57,21 @@ std::string PackAtlas(const ContentTree::Sources& files) {
     return SpriteAtlas::Pack(pictures);
 }
 
-std::string ReadAsset(const AssetFile& asset) {
+bool IsProtected(const AssetFile& asset) {
     // Despite its name, the guide list is plain text.
-    const bool isConfig = asset.path.starts_with("HotUpdate/Configs/") &&
-                          asset.path.ends_with(".json") &&
-                          asset.source.filename() != Config::GuideConfig::guideList;
-    return isConfig ? Protect(ContentTree::ReadJson(asset.source)) : Files::Read(asset.source);
+    return asset.path.starts_with("HotUpdate/Configs/") && asset.path.ends_with(".json") &&
+           asset.source.filename() != Config::GuideConfig::guideList;
+}
+
+/// Whether `bytes` hold `hex` in either case, as the key file itself may.
+bool HoldsHex(std::string_view bytes, std::string_view hex) {
+    const auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
+    const std::boyer_moore_horspool_searcher searcher(
+        hex.begin(), hex.end(), [&](char c) { return std::hash<char>()(lower(c)); },
+        [&](char one, char other) { return lower(one) == lower(other); });
+    return std::search(bytes.begin(), bytes.end(), searcher) != bytes.end();
 }
 
 class Builder {
@@ -69,6 +80,7 @@ public:
         for (const auto& folder : build.contentFolders) tree_.Add(folder);
         config_ = FromData<AppConfig>(tree_.appConfig);
         CheckInput();
+        CheckBuiltInFolder();
         if (!build.moduleFile.empty()) AddModule();
         AddSpriteTable();
     }
@@ -121,6 +133,38 @@ private:
         }
     }
 
+    /// The old built-in content goes when the new one takes its place, and with it whatever the
+    /// folder holds.
+    void CheckBuiltInFolder() const {
+        const auto builtIn = RealPath(build_.builtInFolder);
+        const auto refuse = [&](const std::string& what) {
+            throw ArgumentError(
+                Format("The built-in folder {0} would replace {1}; give it a "
+                       "folder of its own",
+                       build_.builtInFolder, what));
+        };
+        for (const auto& folder : build_.contentFolders) {
+            if (IsWithin(builtIn, RealPath(folder))) refuse("the content folder " + folder);
+        }
+        auto inputs = build_.inputFiles;
+        inputs.insert(inputs.end(), build_.contentFolders.begin(), build_.contentFolders.end());
+        inputs.push_back(build_.serverFolder);
+        if (!build_.moduleFile.empty()) inputs.push_back(build_.moduleFile);
+        for (const auto& input : inputs) {
+            if (IsWithin(RealPath(input), builtIn)) refuse(input);
+        }
+    }
+
+    static fs::path RealPath(const fs::path& path) {
+        return fs::weakly_canonical(fs::absolute(path)).lexically_normal();
+    }
+
+    /// Whether `path` is `folder` or lies below it; both real paths.
+    static bool IsWithin(const fs::path& path, const fs::path& folder) {
+        const auto inside = path.lexically_relative(folder);
+        return !inside.empty() && *inside.begin() != "..";
+    }
+
     void AddModule() {
         const auto assembly = ModuleStamp::Read(Files::Read(build_.moduleFile)).assembly;
         if (assembly != config_.gameAssembly) {
@@ -149,7 +193,11 @@ private:
     std::string BytesOf(const AssetFile& asset) const {
         if (asset.source.empty()) return Protect(Json::Write(spriteTable_));
         const auto atlas = tree_.atlases.find(asset.source.filename());
-        return atlas == tree_.atlases.end() ? ReadAsset(asset) : PackAtlas(atlas->second);
+        if (atlas != tree_.atlases.end()) return Checked(asset.source, PackAtlas(atlas->second));
+        // Protection hides nothing from whoever holds the app, so a key is looked for before it.
+        if (IsProtected(asset))
+            return Protect(Checked(asset.source, ContentTree::ReadJson(asset.source)));
+        return Checked(asset.source, Files::Read(asset.source));
     }
 
     /// One bundle for each folder, less the files that are better on their own.
@@ -166,7 +214,7 @@ private:
         for (const auto& [path, assets] : groups) {
             std::map<std::string, std::string> bytes;
             for (const auto& asset : assets) {
-                bytes[AssetsMap::LocationOf(asset.path)] = Checked(asset.source, BytesOf(asset));
+                bytes[AssetsMap::LocationOf(asset.path)] = BytesOf(asset);
             }
             const auto rule = tree_.RuleFor(path);
             WriteBundle(writer, bytes, rule.tags, rule.builtIn);
@@ -215,7 +263,7 @@ private:
     /// Whoever holds the key can run code on every player's device, so no copy of it, nor a link
     /// to it, is ever published.
     std::string Checked(const fs::path& source, std::string bytes) const {
-        if (!build_.signingKey.empty() && Strings::Contains(bytes, build_.signingKey)) {
+        if (!build_.signingKey.empty() && HoldsHex(bytes, build_.signingKey)) {
             throw CryptoError(Format("{0} holds the signing key", source.native()));
         }
         return bytes;
