@@ -139,6 +139,7 @@ TEST_F(PackTest, WhatATreeMustNotPublishOrCannotHoldIsRefusedByName) {
          "Notes.json"},
         {"pipe", "mkfifo Pipe.txt", "Pipe.txt"},
         {"dangling", "ln -s Gone.txt Dangling.txt", "Dangling.txt"},
+        {"loop", "ln -s .. Up", "Assets/Up leads into a folder that holds it"},
         {"latin1", "printf x >$(printf 'caf\\351.txt')", "caf\uFFFD.txt"},
         {"config", "ln -s $OLDPWD/outside/secret.txt ../../../appConfig.json", "appConfig.json"},
     };

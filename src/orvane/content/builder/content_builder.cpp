@@ -159,12 +159,6 @@ private:
         return fs::weakly_canonical(fs::absolute(path)).lexically_normal();
     }
 
-    /// Whether `path` is `folder` or lies below it; both real paths.
-    static bool IsWithin(const fs::path& path, const fs::path& folder) {
-        const auto inside = path.lexically_relative(folder);
-        return !inside.empty() && *inside.begin() != "..";
-    }
-
     void AddModule() {
         const auto assembly = ModuleStamp::Read(Files::Read(build_.moduleFile)).assembly;
         if (assembly != config_.gameAssembly) {

@@ -31,9 +31,13 @@ void CheckSource(const fs::path& path, const fs::path& root) {
         throw IoError(path.native() + " is neither a file nor a folder");
     }
     const auto target = fs::canonical(path, error);
-    const auto inside = target.lexically_relative(root);
-    if (error || inside.empty() || *inside.begin() == "..") {
+    if (error || !IsWithin(target, root)) {
         throw IoError(Format("{0} leads out of {1}", path.native(), root.native()));
+    }
+    // The walk would go round it until the system refused a path so long.
+    if (type == fs::file_type::directory && fs::is_symlink(path) &&
+        IsWithin(fs::canonical(path.parent_path()), target)) {
+        throw IoError(path.native() + " leads into a folder that holds it");
     }
 }
 
@@ -86,6 +90,11 @@ T ReadAs(const fs::path& file) {
 }
 
 }  // namespace
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    const auto inside = path.lexically_relative(folder);
+    return !inside.empty() && *inside.begin() != "..";
+}
 
 void ContentTree::Add(const fs::path& folder) {
     if (!fs::is_directory(folder)) throw IoError(folder.native() + " is not a folder");
