@@ -83,9 +83,17 @@ TEST_F(PackTest, TheSameInputGivesTheSameFilesAndBadInputIsNamed) {
     folder.Write("twins/AssetPackages/B/Same.txt", "");
     folder.Write("broken/AssetPackages/HotUpdate/Configs/prices.json", "{");
     folder.Write("misspelt/appConfig.json", R"({"apVersion": "v2"})");
+    // Versions that players could not compare, so that an app of that release would never start,
+    // or none would be sent to the store.
+    folder.Write("unnumbered/appConfig.json", R"({"appVersion": "v1.0-beta"})");
     const std::pair<std::string, std::string> cases[] = {
-        {"--key stranger", "signing key"}, {"twins", "Same.txt"},  {"broken", "prices.json"},
-        {"misspelt", "apVersion"},         {"nowhere", "nowhere"},
+        {"--key stranger", "signing key"},
+        {"twins", "Same.txt"},
+        {"broken", "prices.json"},
+        {"misspelt", "apVersion"},
+        {"nowhere", "nowhere"},
+        {"unnumbered", "v1.0-beta"},
+        {"--latest-app-version V2.0.0", "V2.0.0"},
     };
     for (const auto& [more, named] : cases) {
         EXPECT_FALSE(build("one", more)) << more;

@@ -17,6 +17,7 @@
 #include "orvane/content/config/kit_configs.h"
 #include "orvane/content/package/bundle_stream.h"
 #include "orvane/content/package/streaming_assets_helper.h"
+#include "orvane/content/version/version_manager.h"
 #include "orvane/core/security/file_protection_util.h"
 #include "orvane/engine/host/settings.h"
 #include "orvane/engine/modules/module_stamp.h"
@@ -123,6 +124,14 @@ private:
         if (config_.packageName.empty() || !Files::StaysInside(config_.appVersion)) {
             throw FormatError(
                 Format("{0} must give a packageName and an appVersion", AppConfig::assetName));
+        }
+        for (const auto& version : {config_.appVersion, build_.latestAppVersion}) {
+            if (!version.empty() && !Version::VersionManager::IsVersion(version)) {
+                throw FormatError(
+                    Format("{0} is no version that players can compare, such as "
+                           "v1.2.0",
+                           version));
+            }
         }
         if (Hex::Encode(Ed25519::PublicKeyOf(Hex::Decode(build_.signingKey))) !=
             Settings::Current().contentPublicKey) {
