@@ -6,6 +6,8 @@
 #include "orvane/base/io/descriptor.h"
 #include "orvane/base/text/format.h"
 #include "orvane/base/text/strings.h"
+#include "orvane/engine/render/sprite_atlas.h"
+#include "orvane/platform/pictures/picture_files.h"
 
 #include "support/shell.h"
 #include "support/staged_sample.h"
@@ -100,6 +102,13 @@ TEST_F(PackTest, TheSameInputGivesTheSameFilesAndBadInputIsNamed) {
         EXPECT_THAT(folder.Read("error"), HasSubstr(named));
     }
     EXPECT_TRUE(Shell(folder, "diff -r one two"));
+
+    // An atlas is packed as its bundle is written, after others.
+    folder.Write("wide/AssetPackages/HotUpdate/UI/Icons.atlas/Bar.png",
+                 PictureFiles::EncodePng(Picture({SpriteAtlas::maxSide + 1, 1})));
+    EXPECT_FALSE(build("one", "wide"));
+    EXPECT_THAT(folder.Read("error"), HasSubstr("Icons.atlas: an atlas is"));
+    EXPECT_TRUE(Shell(folder, "diff -r one/app two/app"));
 }
 
 TEST_F(PackTest, OfSeveralKeygensAtOnceOneMakesTheKeyThatItPrints) {

@@ -46,7 +46,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     Files::Replace(path, bytes);
 }
 
-std::string PackAtlas(const ContentTree::Sources& files) {
+std::string PackAtlas(const fs::path& folder, const ContentTree::Sources& files) {
     std::map<std::string, Picture> pictures;
     for (const auto& [name, file] : files) {
         try {
@@ -55,7 +55,11 @@ std::string PackAtlas(const ContentTree::Sources& files) {
             throw FormatError(Format("{0}: {1}", file.native(), error.what()));
         }
     }
-    return SpriteAtlas::Pack(pictures);
+    try {
+        return SpriteAtlas::Pack(pictures);
+    } catch (const ArgumentError& error) {
+        throw ArgumentError(Format("{0}: {1}", folder.native(), error.what()));
+    }
 }
 
 bool IsProtected(const AssetFile& asset) {
@@ -196,7 +200,8 @@ private:
     std::string BytesOf(const AssetFile& asset) const {
         if (asset.source.empty()) return Protect(Json::Write(spriteTable_));
         const auto atlas = tree_.atlases.find(asset.source.filename());
-        if (atlas != tree_.atlases.end()) return Checked(asset.source, PackAtlas(atlas->second));
+        if (atlas != tree_.atlases.end())
+            return Checked(asset.source, PackAtlas(asset.source, atlas->second));
         // Protection hides nothing from whoever holds the app, so a key is looked for before it.
         if (IsProtected(asset))
             return Protect(Checked(asset.source, ContentTree::ReadJson(asset.source)));
