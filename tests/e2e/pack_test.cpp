@@ -210,6 +210,12 @@ TEST_F(PackTest, ARebuildHoldsExactlyTheNewTreeAndAFailedOneLeavesTheLastGoodApp
     folder.Write("game/BuiltIn/AOTDlls/Readme.txt", "old");
     ASSERT_TRUE(Build("built", "game")) << folder.Read("error");
     ASSERT_TRUE(Shell(folder, "cp -r built last"));
+    const auto expectTheLastGoodApp = [&] {
+        EXPECT_TRUE(Shell(folder, "diff -r last/app built/app"));
+        EXPECT_EQ(folder.Read("built/server/CDN/PC/v1.0.0/LanternVale.version"),
+                  folder.Read("last/server/CDN/PC/v1.0.0/LanternVale.version"));
+        EXPECT_TRUE(Shell(folder, "test $(ls -A built | wc -l) = 2"));
+    };
 
     // The failure comes late, from an update notice, after all else has been read.
     ASSERT_TRUE(Shell(folder, "rm -r game/BuiltIn && mkdir -p game/BuiltIn/AOTDlls"));
@@ -219,10 +225,15 @@ TEST_F(PackTest, ARebuildHoldsExactlyTheNewTreeAndAFailedOneLeavesTheLastGoodApp
     folder.Write("game/UpdateNotice/v9.0.0.json", "{");
     EXPECT_FALSE(Build("built", "game"));
     ExpectOneLineNaming("v9.0.0.json");
-    EXPECT_TRUE(Shell(folder, "diff -r last/app built/app"));
-    EXPECT_EQ(folder.Read("built/server/CDN/PC/v1.0.0/LanternVale.version"),
-              folder.Read("last/server/CDN/PC/v1.0.0/LanternVale.version"));
-    EXPECT_TRUE(Shell(folder, "test $(ls -A built | wc -l) = 2"));
+    expectTheLastGoodApp();
+
+    // Or at the last, once the new app is ready: a notice cannot take the place of a folder.
+    folder.Write("game/UpdateNotice/v9.0.0.json", R"({"en": "Newer"})");
+    ASSERT_TRUE(Shell(folder, "mkdir -p built/server/CDN/PC/Version/UpdateNotice/v9.0.0.json/x"));
+    EXPECT_FALSE(Build("built", "game"));
+    ExpectOneLineNaming("v9.0.0.json");
+    expectTheLastGoodApp();
+    ASSERT_TRUE(Shell(folder, "rm -r built/server/CDN/PC/Version/UpdateNotice/v9.0.0.json"));
 
     // What a build that was killed left beside the app goes with the next one.
     ASSERT_TRUE(Shell(folder, "mkdir -p built/.app.new-$(sh -c 'echo $$')/Packages"));

@@ -95,7 +95,7 @@ public:
         const OutputLock lock({build_.serverFolder, build_.builtInFolder});
         // What can still be refused is read before anything is written.
         const auto versionFiles = VersionFiles();
-        const BuiltInStage stage(build_.builtInFolder);
+        BuiltInStage stage(build_.builtInFolder);
         PackageWriter writer({
             .packageName = config_.packageName,
             .appVersion = config_.appVersion,
@@ -109,12 +109,18 @@ public:
         WriteAssets(writer);
         WriteAssetsMap(writer);
         WriteBuiltInContent(stage.folder());
-        return writer.Publish(build_.signingKey, build_.packageVersion, PublicationTime(), [&] {
-            stage.Commit();
-            for (const auto& [path, bytes] : versionFiles) {
-                WriteFile(platformRoot / "Version" / path, bytes);
-            }
-        });
+        try {
+            return writer.Publish(build_.signingKey, build_.packageVersion, PublicationTime(), [&] {
+                stage.Commit();
+                for (const auto& [path, bytes] : versionFiles) {
+                    WriteFile(platformRoot / "Version" / path, bytes);
+                }
+            });
+        } catch (...) {
+            // Until the server's version file names the new content, the app keeps the old.
+            stage.Revert();
+            throw;
+        }
     }
 
 private:
