@@ -235,6 +235,13 @@ TEST_F(PackTest, ARebuildHoldsExactlyTheNewTreeAndAFailedOneLeavesTheLastGoodApp
     expectTheLastGoodApp();
     ASSERT_TRUE(Shell(folder, "rm -r built/server/CDN/PC/Version/UpdateNotice/v9.0.0.json"));
 
+    // Where content folders overlap, the later one wins, also a folder over a file.
+    folder.Write("over/BuiltIn/AOTDlls/AOTDLL.txt/Inside.txt", "deeper");
+    ASSERT_TRUE(Build("deeper", "game over")) << folder.Read("error");
+    EXPECT_EQ(folder.Read("deeper/app/AOTDlls/AOTDLL.txt/Inside.txt"), "deeper");
+    ASSERT_TRUE(Build("deeper", "over game")) << folder.Read("error");
+    EXPECT_EQ(folder.Read("deeper/app/AOTDlls/AOTDLL.txt"), "Other");
+
     // What a build that was killed left beside the app goes with the next one.
     ASSERT_TRUE(Shell(folder, "mkdir -p built/.app.new-$(sh -c 'echo $$')/Packages"));
     folder.Write("game/UpdateNotice/v9.0.0.json", R"({"en": "Newer"})");

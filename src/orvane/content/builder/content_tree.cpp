@@ -60,8 +60,16 @@ ContentTree::Sources FilesBelow(const fs::path& folder, const fs::path& root) {
     return files;
 }
 
+/// A file of the later folder also takes the place of an earlier folder of its name, and a file
+/// in a folder that of an earlier file of the folder's name.
 void Overlay(ContentTree::Sources& files, const fs::path& folder, const fs::path& root) {
-    for (const auto& [path, source] : FilesBelow(folder, root)) files[path] = source;
+    for (const auto& [path, source] : FilesBelow(folder, root)) {
+        std::erase_if(files, [&](const auto& earlier) {
+            return (earlier.first + "/").starts_with(path + "/") ||
+                   (path + "/").starts_with(earlier.first + "/");
+        });
+        files[path] = source;
+    }
 }
 
 std::string ReadText(const fs::path& file) {
