@@ -48,6 +48,7 @@ std::string ReadSigningKey(const std::string& keyFile) {
 void Build(Arguments arguments) {
     Settings::Current() = Settings::Load(RequireFile(arguments.settingsFile));
     arguments.build.signingKey = ReadSigningKey(arguments.keyFile);
+    arguments.build.inputFiles = {arguments.settingsFile, arguments.keyFile};
     if (!arguments.build.moduleFile.empty()) RequireFile(arguments.build.moduleFile);
     PictureFiles::Install();  // For the atlases.
     const auto manifest = arguments.build.Run();

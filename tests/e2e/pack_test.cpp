@@ -6,6 +6,8 @@
 #include "orvane/base/io/descriptor.h"
 #include "orvane/base/text/format.h"
 #include "orvane/base/text/strings.h"
+#include "orvane/engine/render/sprite_atlas.h"
+#include "orvane/platform/pictures/picture_files.h"
 
 #include "support/shell.h"
 #include "support/staged_sample.h"
@@ -83,15 +85,30 @@ TEST_F(PackTest, TheSameInputGivesTheSameFilesAndBadInputIsNamed) {
     folder.Write("twins/AssetPackages/B/Same.txt", "");
     folder.Write("broken/AssetPackages/HotUpdate/Configs/prices.json", "{");
     folder.Write("misspelt/appConfig.json", R"({"apVersion": "v2"})");
+    // Versions that players could not compare, so that an app of that release would never start,
+    // or none would be sent to the store.
+    folder.Write("unnumbered/appConfig.json", R"({"appVersion": "v1.0-beta"})");
     const std::pair<std::string, std::string> cases[] = {
-        {"--key stranger", "signing key"}, {"twins", "Same.txt"},  {"broken", "prices.json"},
-        {"misspelt", "apVersion"},         {"nowhere", "nowhere"},
+        {"--key stranger", "signing key"},
+        {"twins", "Same.txt"},
+        {"broken", "prices.json"},
+        {"misspelt", "apVersion"},
+        {"nowhere", "nowhere"},
+        {"unnumbered", "v1.0-beta"},
+        {"--latest-app-version V2.0.0", "V2.0.0"},
     };
     for (const auto& [more, named] : cases) {
         EXPECT_FALSE(build("one", more)) << more;
         EXPECT_THAT(folder.Read("error"), HasSubstr(named));
     }
     EXPECT_TRUE(Shell(folder, "diff -r one two"));
+
+    // An atlas is packed as its bundle is written, after others.
+    folder.Write("wide/AssetPackages/HotUpdate/UI/Icons.atlas/Bar.png",
+                 PictureFiles::EncodePng(Picture({SpriteAtlas::maxSide + 1, 1})));
+    EXPECT_FALSE(build("one", "wide"));
+    EXPECT_THAT(folder.Read("error"), HasSubstr("Icons.atlas: an atlas is"));
+    EXPECT_TRUE(Shell(folder, "diff -r one/app two/app"));
 }
 
 TEST_F(PackTest, OfSeveralKeygensAtOnceOneMakesTheKeyThatItPrints) {
@@ -132,8 +149,14 @@ TEST_F(PackTest, WhatATreeMustNotPublishOrCannotHoldIsRefusedByName) {
         {"folder", "ln -s ../../../../outside Far", "Far"},
         {"linked", "ln -s ../../../../key Key.txt", "Key.txt"},
         {"copy", "cp ../../../../key Notes.txt", "Notes.txt"},
+        {"shout", "tr a-f A-F <../../../../key >Shout.txt", "Shout.txt"},
+        {"noted",
+         "mkdir ../Configs && printf '{\"note\": \"%s\"}' $(cat ../../../../key) "
+         ">../Configs/Notes.json",
+         "Notes.json"},
         {"pipe", "mkfifo Pipe.txt", "Pipe.txt"},
         {"dangling", "ln -s Gone.txt Dangling.txt", "Dangling.txt"},
+        {"loop", "ln -s .. Up", "Assets/Up leads into a folder that holds it"},
         {"latin1", "printf x >$(printf 'caf\\351.txt')", "caf\uFFFD.txt"},
         {"config", "ln -s $OLDPWD/outside/secret.txt ../../../appConfig.json", "appConfig.json"},
     };
@@ -144,7 +167,41 @@ TEST_F(PackTest, WhatATreeMustNotPublishOrCannotHoldIsRefusedByName) {
         EXPECT_FALSE(Build("one", tree.folder)) << tree.folder;
         ExpectOneLineNaming(tree.named);
     }
+    // The key as the build reads it may be written in capitals, and its copy not.
+    ASSERT_TRUE(Shell(folder, "tr a-f A-F <key >KEY"));
+    EXPECT_FALSE(
+        Pack(Format("build --settings settings.json --key KEY --built-in one/app --server "
+                    "one/server '{0}' copy",
+                    InSource("sample/content"))));
+    ExpectOneLineNaming("Notes.txt");
     EXPECT_TRUE(Shell(folder, "diff -r one two && ! grep -r \"studio's\" one"));
+}
+
+TEST_F(PackTest, TheAppsBuiltInFolderNeverTakesThePlaceOfWhatTheBuildReads) {
+    MakeKey();
+    folder.Write("game/AssetPackages/HotUpdate/Assets/Motto.txt", "mine");
+    folder.Write("game/BuiltIn/AOTDlls/AOTDLL.txt", "Game");
+    ASSERT_TRUE(Shell(folder, "mkdir app && mv settings.json app"));
+    const TempFolder before;
+    ASSERT_TRUE(Shell(folder, Format("cp -r game key app '{0}'", before.path())));
+    const std::pair<std::string, std::string> builds[] = {
+        {"--built-in . --server server", "settings.json"},
+        {"--built-in app --server server", "settings.json"},
+        {"--built-in game --server server", "game"},
+        {"--built-in game/BuiltIn --server server", "game"},
+        {"--built-in out --server out/server", "server"},
+        {"--built-in app/.. --server server", "app/settings.json"},
+    };
+    for (const auto& [outputs, named] : builds) {
+        EXPECT_FALSE(Pack(Format("build --settings app/settings.json --key key {0} '{1}' game",
+                                 outputs, InSource("sample/content"))))
+            << outputs;
+        ExpectOneLineNaming(named);
+        EXPECT_TRUE(Shell(folder, Format("diff -r {0}/game game && diff {0}/key key && diff -r "
+                                         "{0}/app app",
+                                         before.path())))
+            << outputs;
+    }
 }
 
 TEST_F(PackTest, ARebuildHoldsExactlyTheNewTreeAndAFailedOneLeavesTheLastGoodApp) {
@@ -153,6 +210,12 @@ TEST_F(PackTest, ARebuildHoldsExactlyTheNewTreeAndAFailedOneLeavesTheLastGoodApp
     folder.Write("game/BuiltIn/AOTDlls/Readme.txt", "old");
     ASSERT_TRUE(Build("built", "game")) << folder.Read("error");
     ASSERT_TRUE(Shell(folder, "cp -r built last"));
+    const auto expectTheLastGoodApp = [&] {
+        EXPECT_TRUE(Shell(folder, "diff -r last/app built/app"));
+        EXPECT_EQ(folder.Read("built/server/CDN/PC/v1.0.0/LanternVale.version"),
+                  folder.Read("last/server/CDN/PC/v1.0.0/LanternVale.version"));
+        EXPECT_TRUE(Shell(folder, "test $(ls -A built | wc -l) = 2"));
+    };
 
     // The failure comes late, from an update notice, after all else has been read.
     ASSERT_TRUE(Shell(folder, "rm -r game/BuiltIn && mkdir -p game/BuiltIn/AOTDlls"));
@@ -162,10 +225,22 @@ TEST_F(PackTest, ARebuildHoldsExactlyTheNewTreeAndAFailedOneLeavesTheLastGoodApp
     folder.Write("game/UpdateNotice/v9.0.0.json", "{");
     EXPECT_FALSE(Build("built", "game"));
     ExpectOneLineNaming("v9.0.0.json");
-    EXPECT_TRUE(Shell(folder, "diff -r last/app built/app"));
-    EXPECT_EQ(folder.Read("built/server/CDN/PC/v1.0.0/LanternVale.version"),
-              folder.Read("last/server/CDN/PC/v1.0.0/LanternVale.version"));
-    EXPECT_TRUE(Shell(folder, "test $(ls -A built | wc -l) = 2"));
+    expectTheLastGoodApp();
+
+    // Or at the last, once the new app is ready: a notice cannot take the place of a folder.
+    folder.Write("game/UpdateNotice/v9.0.0.json", R"({"en": "Newer"})");
+    ASSERT_TRUE(Shell(folder, "mkdir -p built/server/CDN/PC/Version/UpdateNotice/v9.0.0.json/x"));
+    EXPECT_FALSE(Build("built", "game"));
+    ExpectOneLineNaming("v9.0.0.json");
+    expectTheLastGoodApp();
+    ASSERT_TRUE(Shell(folder, "rm -r built/server/CDN/PC/Version/UpdateNotice/v9.0.0.json"));
+
+    // Where content folders overlap, the later one wins, also a folder over a file.
+    folder.Write("over/BuiltIn/AOTDlls/AOTDLL.txt/Inside.txt", "deeper");
+    ASSERT_TRUE(Build("deeper", "game over")) << folder.Read("error");
+    EXPECT_EQ(folder.Read("deeper/app/AOTDlls/AOTDLL.txt/Inside.txt"), "deeper");
+    ASSERT_TRUE(Build("deeper", "over game")) << folder.Read("error");
+    EXPECT_EQ(folder.Read("deeper/app/AOTDlls/AOTDLL.txt"), "Other");
 
     // What a build that was killed left beside the app goes with the next one.
     ASSERT_TRUE(Shell(folder, "mkdir -p built/.app.new-$(sh -c 'echo $$')/Packages"));

@@ -1,12 +1,14 @@
 #include "orvane/content/builder/content_builder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <functional>
 
 #include "orvane/base/crypto/encoding.h"
 #include "orvane/base/crypto/public_key.h"
 #include "orvane/base/io/files.h"
 #include "orvane/base/json/json.h"
-#include "orvane/base/text/strings.h"
 #include "orvane/base/text/utf8.h"
 #include "orvane/content/assets/assets_map.h"
 #include "orvane/content/builder/content_tree.h"
@@ -15,6 +17,7 @@
 #include "orvane/content/config/kit_configs.h"
 #include "orvane/content/package/bundle_stream.h"
 #include "orvane/content/package/streaming_assets_helper.h"
+#include "orvane/content/version/version_manager.h"
 #include "orvane/core/security/file_protection_util.h"
 #include "orvane/engine/host/settings.h"
 #include "orvane/engine/modules/module_stamp.h"
@@ -43,7 +46,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     Files::Replace(path, bytes);
 }
 
-std::string PackAtlas(const ContentTree::Sources& files) {
+std::string PackAtlas(const fs::path& folder, const ContentTree::Sources& files) {
     std::map<std::string, Picture> pictures;
     for (const auto& [name, file] : files) {
         try {
@@ -52,15 +55,28 @@ std::string PackAtlas(const ContentTree::Sources& files) {
             throw FormatError(Format("{0}: {1}", file.native(), error.what()));
         }
     }
-    return SpriteAtlas::Pack(pictures);
+    try {
+        return SpriteAtlas::Pack(pictures);
+    } catch (const ArgumentError& error) {
+        throw ArgumentError(Format("{0}: {1}", folder.native(), error.what()));
+    }
 }
 
-std::string ReadAsset(const AssetFile& asset) {
+bool IsProtected(const AssetFile& asset) {
     // Despite its name, the guide list is plain text.
-    const bool isConfig = asset.path.starts_with("HotUpdate/Configs/") &&
-                          asset.path.ends_with(".json") &&
-                          asset.source.filename() != Config::GuideConfig::guideList;
-    return isConfig ? Protect(ContentTree::ReadJson(asset.source)) : Files::Read(asset.source);
+    return asset.path.starts_with("HotUpdate/Configs/") && asset.path.ends_with(".json") &&
+           asset.source.filename() != Config::GuideConfig::guideList;
+}
+
+/// Whether `bytes` hold `hex` in either case, as the key file itself may.
+bool HoldsHex(std::string_view bytes, std::string_view hex) {
+    const auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
+    const std::boyer_moore_horspool_searcher searcher(
+        hex.begin(), hex.end(), [&](char c) { return std::hash<char>()(lower(c)); },
+        [&](char one, char other) { return lower(one) == lower(other); });
+    return std::search(bytes.begin(), bytes.end(), searcher) != bytes.end();
 }
 
 class Builder {
@@ -69,6 +85,7 @@ public:
         for (const auto& folder : build.contentFolders) tree_.Add(folder);
         config_ = FromData<AppConfig>(tree_.appConfig);
         CheckInput();
+        CheckBuiltInFolder();
         if (!build.moduleFile.empty()) AddModule();
         AddSpriteTable();
     }
@@ -78,7 +95,7 @@ public:
         const OutputLock lock({build_.serverFolder, build_.builtInFolder});
         // What can still be refused is read before anything is written.
         const auto versionFiles = VersionFiles();
-        const BuiltInStage stage(build_.builtInFolder);
+        BuiltInStage stage(build_.builtInFolder);
         PackageWriter writer({
             .packageName = config_.packageName,
             .appVersion = config_.appVersion,
@@ -92,12 +109,18 @@ public:
         WriteAssets(writer);
         WriteAssetsMap(writer);
         WriteBuiltInContent(stage.folder());
-        return writer.Publish(build_.signingKey, build_.packageVersion, PublicationTime(), [&] {
-            stage.Commit();
-            for (const auto& [path, bytes] : versionFiles) {
-                WriteFile(platformRoot / "Version" / path, bytes);
-            }
-        });
+        try {
+            return writer.Publish(build_.signingKey, build_.packageVersion, PublicationTime(), [&] {
+                stage.Commit();
+                for (const auto& [path, bytes] : versionFiles) {
+                    WriteFile(platformRoot / "Version" / path, bytes);
+                }
+            });
+        } catch (...) {
+            // Until the server's version file names the new content, the app keeps the old.
+            stage.Revert();
+            throw;
+        }
     }
 
 private:
@@ -112,6 +135,14 @@ private:
             throw FormatError(
                 Format("{0} must give a packageName and an appVersion", AppConfig::assetName));
         }
+        for (const auto& version : {config_.appVersion, build_.latestAppVersion}) {
+            if (!version.empty() && !Version::VersionManager::IsVersion(version)) {
+                throw FormatError(
+                    Format("{0} is no version that players can compare, such as "
+                           "v1.2.0",
+                           version));
+            }
+        }
         if (Hex::Encode(Ed25519::PublicKeyOf(Hex::Decode(build_.signingKey))) !=
             Settings::Current().contentPublicKey) {
             throw CryptoError("The signing key does not belong to the public key in the settings");
@@ -119,6 +150,32 @@ private:
         if (tree_.assetsByKey.contains(fs::path(AssetsMap::savePath).filename())) {
             throw DuplicateKeyError(Format("{0} is made by the build", AssetsMap::savePath));
         }
+    }
+
+    /// The old built-in content goes when the new one takes its place, and with it whatever the
+    /// folder holds.
+    void CheckBuiltInFolder() const {
+        const auto builtIn = RealPath(build_.builtInFolder);
+        const auto refuse = [&](const std::string& what) {
+            throw ArgumentError(
+                Format("The built-in folder {0} would replace {1}; give it a "
+                       "folder of its own",
+                       build_.builtInFolder, what));
+        };
+        for (const auto& folder : build_.contentFolders) {
+            if (IsWithin(builtIn, RealPath(folder))) refuse("the content folder " + folder);
+        }
+        auto inputs = build_.inputFiles;
+        inputs.insert(inputs.end(), build_.contentFolders.begin(), build_.contentFolders.end());
+        inputs.push_back(build_.serverFolder);
+        if (!build_.moduleFile.empty()) inputs.push_back(build_.moduleFile);
+        for (const auto& input : inputs) {
+            if (IsWithin(RealPath(input), builtIn)) refuse(input);
+        }
+    }
+
+    static fs::path RealPath(const fs::path& path) {
+        return fs::weakly_canonical(fs::absolute(path)).lexically_normal();
     }
 
     void AddModule() {
@@ -149,7 +206,12 @@ private:
     std::string BytesOf(const AssetFile& asset) const {
         if (asset.source.empty()) return Protect(Json::Write(spriteTable_));
         const auto atlas = tree_.atlases.find(asset.source.filename());
-        return atlas == tree_.atlases.end() ? ReadAsset(asset) : PackAtlas(atlas->second);
+        if (atlas != tree_.atlases.end())
+            return Checked(asset.source, PackAtlas(asset.source, atlas->second));
+        // Protection hides nothing from whoever holds the app, so a key is looked for before it.
+        if (IsProtected(asset))
+            return Protect(Checked(asset.source, ContentTree::ReadJson(asset.source)));
+        return Checked(asset.source, Files::Read(asset.source));
     }
 
     /// One bundle for each folder, less the files that are better on their own.
@@ -166,7 +228,7 @@ private:
         for (const auto& [path, assets] : groups) {
             std::map<std::string, std::string> bytes;
             for (const auto& asset : assets) {
-                bytes[AssetsMap::LocationOf(asset.path)] = Checked(asset.source, BytesOf(asset));
+                bytes[AssetsMap::LocationOf(asset.path)] = BytesOf(asset);
             }
             const auto rule = tree_.RuleFor(path);
             WriteBundle(writer, bytes, rule.tags, rule.builtIn);
@@ -215,7 +277,7 @@ private:
     /// Whoever holds the key can run code on every player's device, so no copy of it, nor a link
     /// to it, is ever published.
     std::string Checked(const fs::path& source, std::string bytes) const {
-        if (!build_.signingKey.empty() && Strings::Contains(bytes, build_.signingKey)) {
+        if (!build_.signingKey.empty() && HoldsHex(bytes, build_.signingKey)) {
             throw CryptoError(Format("{0} holds the signing key", source.native()));
         }
         return bytes;

@@ -16,8 +16,11 @@ struct ContentBuild {
     std::string moduleFile;
     /// In hexadecimal. Its public key must be the one in the settings.
     std::string signingKey;
+    /// What else the run reads, such as the key's file, which the built-in folder may not hold.
+    std::vector<std::string> inputFiles;
 
-    /// The app's built-in content.
+    /// The app's built-in content. A build replaces it whole, so it may hold none of the input
+    /// nor the server's folder, nor lie in a content folder.
     std::string builtInFolder;
     /// The root of the content server; the files go below its "CDN/<platform>".
     std::string serverFolder;

@@ -31,9 +31,13 @@ void CheckSource(const fs::path& path, const fs::path& root) {
         throw IoError(path.native() + " is neither a file nor a folder");
     }
     const auto target = fs::canonical(path, error);
-    const auto inside = target.lexically_relative(root);
-    if (error || inside.empty() || *inside.begin() == "..") {
+    if (error || !IsWithin(target, root)) {
         throw IoError(Format("{0} leads out of {1}", path.native(), root.native()));
+    }
+    // The walk would go round it until the system refused a path so long.
+    if (type == fs::file_type::directory && fs::is_symlink(path) &&
+        IsWithin(fs::canonical(path.parent_path()), target)) {
+        throw IoError(path.native() + " leads into a folder that holds it");
     }
 }
 
@@ -56,8 +60,16 @@ ContentTree::Sources FilesBelow(const fs::path& folder, const fs::path& root) {
     return files;
 }
 
+/// A file of the later folder also takes the place of an earlier folder of its name, and a file
+/// in a folder that of an earlier file of the folder's name.
 void Overlay(ContentTree::Sources& files, const fs::path& folder, const fs::path& root) {
-    for (const auto& [path, source] : FilesBelow(folder, root)) files[path] = source;
+    for (const auto& [path, source] : FilesBelow(folder, root)) {
+        std::erase_if(files, [&](const auto& earlier) {
+            return (earlier.first + "/").starts_with(path + "/") ||
+                   (path + "/").starts_with(earlier.first + "/");
+        });
+        files[path] = source;
+    }
 }
 
 std::string ReadText(const fs::path& file) {
@@ -86,6 +98,11 @@ T ReadAs(const fs::path& file) {
 }
 
 }  // namespace
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    const auto inside = path.lexically_relative(folder);
+    return !inside.empty() && *inside.begin() != "..";
+}
 
 void ContentTree::Add(const fs::path& folder) {
     if (!fs::is_directory(folder)) throw IoError(folder.native() + " is not a folder");

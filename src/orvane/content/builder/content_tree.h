@@ -51,4 +51,7 @@ struct ContentTree {
     static std::string ReadJson(const std::filesystem::path& file);
 };
 
+/// Whether `path` is `folder` or lies below it; both canonical.
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 }  // namespace Orvane::AssetsKit

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -82,11 +83,21 @@ BuiltInStage::~BuiltInStage() {
     fs::remove_all(folder_, ignored);
 }
 
-void BuiltInStage::Commit() const {
-    const bool exchanges = fs::exists(target_);
+void BuiltInStage::Commit() {
+    hadTarget_ = fs::exists(target_);
     if (::renameat2(AT_FDCWD, folder_.c_str(), AT_FDCWD, target_.c_str(),
-                    exchanges ? RENAME_EXCHANGE : 0) != 0) {
+                    hadTarget_ ? RENAME_EXCHANGE : 0) != 0) {
         RaiseSystemError("replace", target_.native());
+    }
+    isCommitted_ = true;
+    Descriptor::Open(target_.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void BuiltInStage::Revert() {
+    if (!std::exchange(isCommitted_, false)) return;
+    if (::renameat2(AT_FDCWD, target_.c_str(), AT_FDCWD, folder_.c_str(),
+                    hadTarget_ ? RENAME_EXCHANGE : 0) != 0) {
+        RaiseSystemError("put back", target_.native());
     }
     Descriptor::Open(target_.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }

@@ -33,11 +33,16 @@ public:
     /// Where the new copy is written; empty at first.
     const std::filesystem::path& folder() const { return folder_; }
     /// Puts the new copy in the target's place, in one step.
-    void Commit() const;
+    void Commit();
+    /// Puts the old copy back, for a build that failed after Commit; nothing before.
+    void Revert();
 
 private:
     std::filesystem::path target_;
     std::filesystem::path folder_;
+    /// Whether the old copy, if there was one, is in `folder_` and the new one in the target.
+    bool isCommitted_ = false;
+    bool hadTarget_ = false;
 };
 
 }  // namespace Orvane::AssetsKit

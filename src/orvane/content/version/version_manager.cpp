@@ -65,6 +65,15 @@ bool VersionManager::IsNeedGameVersionUpdate() const {
     return IsLower(localVersion, *serverVersion);
 }
 
+bool VersionManager::IsVersion(std::string_view text) {
+    try {
+        IsLower(text, text);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 void VersionManager::WriteToPersistentPath(const std::string& localPath) {
     localVersion = AppConfig::Loaded().appVersion;
     // The file only repeats what the app knows, so a full disk need not stop the start.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "orvane/core/managers/singleton.h"
 #include "orvane/engine/routines/task.h"
@@ -23,6 +24,9 @@ public:
 
     bool isGetServerVersion() const { return serverVersion && !serverVersion->empty(); }
     bool IsNeedGameVersionUpdate() const;
+    /// Whether players can compare `text` with other versions: whole numbers between dots, after
+    /// an optional "v".
+    static bool IsVersion(std::string_view text);
 
     /// Makes the app's version the local one.
     void WriteToPersistentPath(const std::string& localPath);
