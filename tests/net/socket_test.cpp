@@ -313,6 +313,37 @@ TEST_F(SocketTest, EveryCallerOfADisconnectButTheListenerWaitsForIt) {
     EXPECT_FALSE(TreadKit::ThreadManager::Instance()->GetThread("ConnectThread"));
 }
 
+TEST_F(SocketTest, EveryCallerOfAConnectWaitsForTheListenerOfTheConnectionBefore) {
+    std::latch running(1);
+    std::latch calling(2);
+    int returned = 0;
+    bool hasEnded = false;
+    net.AddConnectSuccessListener([&, hasRun = std::make_shared<std::atomic<bool>>(false)] {
+        if (hasRun->exchange(true)) return;
+        running.count_down();
+        calling.wait();
+        std::unique_lock lock(mutex);
+        noted.wait_for(lock, 200ms, [&] { return returned > 0; });
+        hasEnded = true;
+    });
+    Connect();
+    running.wait();
+    {
+        std::vector<std::jthread> callers;
+        for (int i = 0; i < 2; ++i) {
+            callers.emplace_back([&] {
+                calling.count_down();
+                net.ConnectServer("127.0.0.1", server.port());
+                std::scoped_lock lock(mutex);
+                EXPECT_TRUE(hasEnded);
+                ++returned;
+                noted.notify_all();
+            });
+        }
+    }
+    EXPECT_EQ(returned, 2);
+}
+
 TEST_F(SocketTest, TwoClientsWhoseCallbacksCloseEachOthersConnectionBothComeBack) {
     const TcpPeer closed;
     const std::vector<std::pair<const char*, std::function<void(SocketClient&)>>> cases = {
