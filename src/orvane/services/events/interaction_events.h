@@ -137,12 +137,14 @@ public:
     void SendEvent(T conditionID, const std::string& args) {
         auto& item = eventSender;
         if (conditionID != conditionModel.conditionID) return;
-        if (!item.TryPredicate(conditionID, conditionModel.conditionArgs, args)) return;
-        // From copies, since a response may dispose this sender, and only while its item lives,
-        // since a response may end that too.
+        // From copies, since the condition or a response may dispose this sender, and only while
+        // its item lives, since they may end that too.
+        const auto conditionArgs = conditionModel.conditionArgs;
+        const auto events = eventModel;
         const EventerLife itemLife(item);
+        if (!item.TryPredicate(conditionID, conditionArgs, args) || !itemLife.isAlive()) return;
         const SendingItems sending(item, itemLife);
-        for (const auto events = eventModel; const auto& event : events) {
+        for (const auto& event : events) {
             if (!itemLife.isAlive()) return;
             Core::LogUtil::LogFormat(
                 "EventSender",
