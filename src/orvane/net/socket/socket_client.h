@@ -31,8 +31,9 @@ public:
     void SetOnConnectFailed(Action<std::string> callback);
 
     /// Returns once the earlier connections and attempts are closed and their listeners have ended,
-    /// as DisconnectServer waits for them; the new one is made in the background. `ip` is a dotted
-    /// address, never a name: a text that is no address raises a FormatError.
+    /// but for those that DisconnectServer would not wait for either; the new one is made in the
+    /// background. `ip` is a dotted address, never a name: a text that is no address raises a
+    /// FormatError.
     void ConnectServer(const std::string& ip, int port);
 
     /// For good: what is still queued is dropped, and later calls do nothing. Every caller waits
