@@ -185,6 +185,21 @@ TEST_F(Pools, ACopyMadeForAnAsynchronousPoolThatHasGoneIsDestroyed) {
     EXPECT_EQ(HeldReferences(), 0);
 }
 
+TEST_F(Pools, AnItemOfAnotherClassThanAskedGoesBackToItsAsynchronousPool) {
+    struct HeavyArrow : Arrow {};
+    const auto pool = PoolManager::Instance()->GetPool<Arrow, AsyncResPool<Arrow>>(
+        PoolType::AsyncRes, "Arrow.prefab");
+    std::vector<HeavyArrow*> received;
+    for (int i = 0; i < 2; ++i) {
+        pool->Get<HeavyArrow>(
+            [&](HeavyArrow* arrow, const CallbackParams&) { received.push_back(arrow); });
+        StepFrames(5);
+    }
+    EXPECT_THAT(received, testing::ElementsAre(nullptr, nullptr));
+    EXPECT_EQ(pool->totalCount(), 1);
+    EXPECT_EQ(pool->inacitveCount(), 1);
+}
+
 TEST_F(Pools, AManagerComesFromItsTemplate) {
     EXPECT_EQ(Wind::Instance()->speed, 7);
 }

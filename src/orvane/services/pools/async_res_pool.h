@@ -96,15 +96,19 @@ public:
         co_return item;
     }
 
-    /// The callback gets null when the item is no TResult, or could not be made, which is logged.
+    /// The callback gets null when the item is no TResult, which then goes back to the store, or
+    /// could not be made, which is logged.
     template <class TResult = T>
     void Get(std::type_identity_t<Action<TResult*, CallbackParams>> callback,
              CallbackParams args = {}) {
         const auto taking = Take();
-        taking.Then([taking, callback, args, key = poolConfig().key] {
+        taking.Then([this, life = lifeToken(), taking, callback, args, key = poolConfig().key] {
             Handle<T> item;
             Log::Guarded("The pool " + key, [&] { item = taking.Get(); });
-            callback(dynamic_cast<TResult*>(item.get()), args);
+            auto* wanted = dynamic_cast<TResult*>(item.get());
+            // Nobody uses one that is no TResult.
+            if (item && !wanted && life.isAlive()) Release(*item);
+            callback(wanted, args);
         });
     }
 
