@@ -135,6 +135,15 @@ TEST(InteractionEvents, EachOperationFromAResponseHolds) {
     }
 }
 
+TEST(InteractionEvents, AnEventWithoutASenderIsANullError) {
+    Gadget door;
+    door.InitEventReceiver();
+    EXPECT_ERROR(EventCenter::SendEvent("EventType_Default", "Open",
+                                        static_cast<IEventer*>(nullptr), std::string("x")),
+                 NullError, "sender");
+    EXPECT_EQ(door.receivers[0]->count, 2);
+}
+
 TEST(InteractionEvents, AConditionThatDisposesItsSenderStillHolds) {
     auto lever = std::make_unique<Gadget>();
     Gadget door;

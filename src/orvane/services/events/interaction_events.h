@@ -56,7 +56,8 @@ class EventSender;
 template <class T>
 class EventReceiver;
 
-/// On the bus, an interaction event is heard as `(IEventer* sender, std::string eventArgs)`.
+/// On the bus, an interaction event is heard as `(IEventer* sender, std::string eventArgs)`. A
+/// receiver raises a NullError for a null sender.
 class IEventer {
 public:
     virtual ~IEventer() = default;
@@ -197,6 +198,7 @@ public:
 
 private:
     void OnReceiveEvent(IEventer* sender, const std::string&) {
+        if (!sender) throw NullError("sender: an interaction event comes from an item");
         // A response may dispose or drop this receiver, or end the sender, also one of an earlier
         // receiver of the same event.
         const auto senderLife = SendingItems::LifeOf(*sender);
