@@ -285,6 +285,40 @@ TEST_F(DownloaderTest, ASecondDownloadOfATargetIsRefusedUntilTheFirstStops) {
     EXPECT_EQ(Download(url), "start complete stop");
 }
 
+TEST_F(DownloaderTest, NoDownloadTargetsAFileThatAnotherWritesBesideItsTarget) {
+    server.On("/pack", {.body = content});
+    for (const auto* other : {"dlc/pack.bin.temp", "dlc/pack.bin.temp.validator"}) {
+        SCOPED_TRACE(other);
+        const auto first = Start(url);
+        std::string secondTold;
+        Downloader second(DownloadInfo{"other", url, folder / other});
+        second
+            .AddErrorListener(
+                [&](auto&, const DownloaderError& error) { secondTold = error.error; })
+            .Start();
+        EXPECT_THAT(secondTold, HasSubstr("is a file of the download of"));
+        ASSERT_TRUE(StepUntil([&] { return first.expired(); }));
+        EXPECT_EQ(events, "start complete stop");
+        EXPECT_EQ(folder.Read("dlc/pack.bin"), content);
+    }
+}
+
+TEST_F(DownloaderTest, ADownloadWhoseRoutineIsKilledFromOutsideStillStops) {
+    server.On("/pack", {.body = content, .stallAfter = 4});
+    const auto first = Start(url);
+    ASSERT_TRUE(Holds(temp, "0123"));
+    // As a game may do when it leaves a scene, while a downloader that it keeps runs.
+    const auto kept = first.lock();
+    Core::CoroutineMgr::KillAllCoroutines();
+    StepFrames(2);
+    EXPECT_EQ(events, "start stop");
+    EXPECT_TRUE(kept->IsStop());
+
+    server.On("/pack", {.body = content});
+    EXPECT_EQ(Download(url), "start complete stop");
+    EXPECT_EQ(folder.Read("dlc/pack.bin"), content);
+}
+
 TEST_F(DownloaderTest, ADownloaderThatGoesBeforeItsFileIsInPlaceMovesNothingLater) {
     folder.Write("dlc/pack.bin", "old");
     server.On("/pack", {.body = content});

@@ -198,6 +198,39 @@ protected:
         noted.wait(lock, [&] { return notes.size() >= count; });
         return std::exchange(notes, {});
     }
+    /// Two other threads call `operate` while the first connection's listener runs; both come back
+    /// only once it has ended.
+    void ExpectEveryCallerWaitsForTheListener(const std::function<void()>& operate) {
+        std::latch running(1);
+        std::latch calling(2);
+        int returned = 0;
+        bool hasEnded = false;
+        net.AddConnectSuccessListener([&, hasRun = std::make_shared<std::atomic<bool>>(false)] {
+            if (hasRun->exchange(true)) return;
+            running.count_down();
+            calling.wait();
+            std::unique_lock lock(mutex);
+            // Time for a caller that does not wait to come back; one that waits never does.
+            noted.wait_for(lock, 200ms, [&] { return returned > 0; });
+            hasEnded = true;
+        });
+        Connect();
+        running.wait();
+        {
+            std::vector<std::jthread> callers;
+            for (int i = 0; i < 2; ++i) {
+                callers.emplace_back([&] {
+                    calling.count_down();
+                    operate();
+                    std::scoped_lock lock(mutex);
+                    EXPECT_TRUE(hasEnded);
+                    ++returned;
+                    noted.notify_all();
+                });
+            }
+        }
+        EXPECT_EQ(returned, 2);
+    }
 
     const std::thread::id mainThread = std::this_thread::get_id();
     NetManager& net = NetManager::Instance();
@@ -282,35 +315,12 @@ TEST_F(SocketTest, DisconnectingWaitsForAListenerThatMovedToAnotherServer) {
 }
 
 TEST_F(SocketTest, EveryCallerOfADisconnectButTheListenerWaitsForIt) {
-    std::latch running(1);
-    std::latch calling(2);
-    int returned = 0;
-    bool hasEnded = false;
-    net.AddConnectSuccessListener([&] {
-        running.count_down();
-        calling.wait();
-        std::unique_lock lock(mutex);
-        // Time for a caller that does not wait to come back; one that waits never does.
-        noted.wait_for(lock, 200ms, [&] { return returned > 0; });
-        hasEnded = true;
-    });
-    Connect();
-    running.wait();
-    {
-        std::vector<std::jthread> callers;
-        for (int i = 0; i < 2; ++i) {
-            callers.emplace_back([&] {
-                calling.count_down();
-                net.DisconnectServer();
-                std::scoped_lock lock(mutex);
-                EXPECT_TRUE(hasEnded);
-                ++returned;
-                noted.notify_all();
-            });
-        }
-    }
-    EXPECT_EQ(returned, 2);
+    ExpectEveryCallerWaitsForTheListener([this] { net.DisconnectServer(); });
     EXPECT_FALSE(TreadKit::ThreadManager::Instance()->GetThread("ConnectThread"));
+}
+
+TEST_F(SocketTest, EveryCallerOfAConnectWaitsForTheListenerOfTheConnectionBefore) {
+    ExpectEveryCallerWaitsForTheListener([this] { net.ConnectServer("127.0.0.1", server.port()); });
 }
 
 TEST_F(SocketTest, TwoClientsWhoseCallbacksCloseEachOthersConnectionBothComeBack) {

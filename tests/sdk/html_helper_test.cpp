@@ -67,6 +67,20 @@ TEST_F(HtmlHelperTest, GetEncodesItsQueryAndPostKeepsOnlyPlainValues) {
     EXPECT_EQ(calls.at(2).header("Content-Type"), "application/json");
 }
 
+TEST_F(HtmlHelperTest, TheQueryGoesBeforeAFragmentOfTheAddress) {
+    for (const auto* fragment : {"#top", "#top?x=1"}) {
+        HtmlHelper::Get(server.url("/") + fragment, suc, fail, Headers(), ValueMap{{"a", 1}},
+                        timeOut);
+        EXPECT_EQ(Outcome(), "suc fine");
+    }
+    HtmlHelper::Get(server.url("/?b=2#top"), suc, fail, Headers(), ValueMap{{"a", 1}}, timeOut);
+    EXPECT_EQ(Outcome(), "suc fine");
+    const auto calls = server.calls();
+    ASSERT_EQ(calls.size(), 3);
+    for (const auto& call : {calls[0], calls[1]}) EXPECT_EQ(call.target, "/?a=1");
+    EXPECT_EQ(calls[2].target, "/?b=2&a=1");
+}
+
 TEST_F(HtmlHelperTest, ARequestThatCannotBeBuiltFailsAtOnceAndABadAnswerLater) {
     const std::string unsent = R"(fail {"code":408,"msg":408})";
     HtmlHelper::Get(server.url("/"), suc, fail, std::nullopt, ValueMap(), timeOut);

@@ -70,6 +70,7 @@ struct Gadget : IEventSender<int>, IEventReceiver<int>, Tracked {
         senders[0]->SendEvent(condition, args);
     }
     bool TryPredicate(int, const std::string& args, const std::string& sent) override {
+        if (onPredicate) std::exchange(onPredicate, {})();
         return args == sent;
     }
     void ResponseEvent(IEventer& sender, int response, const std::string&, const std::string&,
@@ -83,6 +84,8 @@ struct Gadget : IEventSender<int>, IEventReceiver<int>, Tracked {
     std::string responses;
     /// Once, at the next response.
     std::function<void()> onResponse;
+    /// Once, at the next check of a condition.
+    std::function<void()> onPredicate;
 };
 
 TEST(InteractionEvents, AReceiverAnswersItsCountOfMetConditions) {
@@ -130,6 +133,32 @@ TEST(InteractionEvents, EachOperationFromAResponseHolds) {
         items.lever->SendEvent(1, "hard");
         EXPECT_EQ(door.responses, heard);
     }
+}
+
+TEST(InteractionEvents, AnEventWithoutASenderIsANullError) {
+    Gadget door;
+    door.InitEventReceiver();
+    EXPECT_ERROR(EventCenter::SendEvent("EventType_Default", "Open",
+                                        static_cast<IEventer*>(nullptr), std::string("x")),
+                 NullError, "sender");
+    EXPECT_EQ(door.receivers[0]->count, 2);
+}
+
+TEST(InteractionEvents, AConditionThatDisposesItsSenderStillHolds) {
+    auto lever = std::make_unique<Gadget>();
+    Gadget door;
+    lever->InitEventSender();
+    door.InitEventReceiver();
+    // As a condition that is met once, and then goes.
+    lever->onPredicate = [&] { lever->senders.clear(); };
+    lever->SendEvent(1, "hard");
+    EXPECT_EQ(std::exchange(door.responses, ""), "lever7a lever8b ");
+
+    lever->InitEventSender();
+    lever->onPredicate = [&] { lever.reset(); };
+    auto* sender = lever->senders[0].get();
+    sender->SendEvent(1, "hard");
+    EXPECT_EQ(door.responses, "");
 }
 
 TEST(InteractionEvents, ReceiversAfterOneThatEndedTheSenderHearNothingFromIt) {

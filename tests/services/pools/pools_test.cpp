@@ -166,8 +166,66 @@ TEST_F(Pools, AnAsynchronousOneServesReleasedItemsAndReportsAFailedMaking) {
                  "CreateFunc did not return");
 }
 
+TEST_F(Pools, ACopyMadeForAnAsynchronousPoolThatHasGoneIsDestroyed) {
+    std::vector<Arrow*> received;
+    PoolManager::Instance()
+        ->GetPool<Arrow, AsyncResPool<Arrow>>(PoolType::AsyncRes, "Arrow.prefab")
+        ->Get([&](Arrow* arrow, const CallbackParams&) { received.push_back(arrow); });
+    const auto awaited =
+        PoolManager::Instance()
+            ->GetPool<Arrow, AsyncResPool<Arrow>>(PoolType::AsyncRes, "Arrow.prefab")
+            ->GetAwaitable();
+    // As a change of scene does, while both copies are still being made.
+    PoolMgr::ClearAllPool();
+    StepFrames(5);
+    EXPECT_THAT(received, testing::ElementsAre(nullptr));
+    EXPECT_THROW(AsyncKit::Awaiter(awaited).GetResult(), CancelledError);
+    StepFrames();
+    EXPECT_EQ(calls, "create create dispose dispose ");
+    EXPECT_EQ(HeldReferences(), 0);
+}
+
+TEST_F(Pools, AnItemOfAnotherClassThanAskedGoesBackToItsAsynchronousPool) {
+    struct HeavyArrow : Arrow {};
+    const auto pool = PoolManager::Instance()->GetPool<Arrow, AsyncResPool<Arrow>>(
+        PoolType::AsyncRes, "Arrow.prefab");
+    std::vector<HeavyArrow*> received;
+    for (int i = 0; i < 2; ++i) {
+        pool->Get<HeavyArrow>(
+            [&](HeavyArrow* arrow, const CallbackParams&) { received.push_back(arrow); });
+        StepFrames(5);
+    }
+    EXPECT_THAT(received, testing::ElementsAre(nullptr, nullptr));
+    EXPECT_EQ(pool->totalCount(), 1);
+    EXPECT_EQ(pool->inacitveCount(), 1);
+}
+
 TEST_F(Pools, AManagerComesFromItsTemplate) {
     EXPECT_EQ(Wind::Instance()->speed, 7);
+}
+
+/// Releases its partner along with itself, as an item made of several pooled parts does.
+struct Pair : IPoolable {
+    static inline std::function<void(std::shared_ptr<Pair>)> release;
+    void OnCreate() override { calls += 'c'; }
+    void OnGet() override {}
+    void OnRelease() override {
+        if (partner) release(std::exchange(partner, nullptr));
+    }
+    void OnDestroy() override { calls += 'd'; }
+    std::shared_ptr<Pair> partner;
+};
+
+TEST(SampleObjectPool, ParksNoMoreThanItsMaximumWhenAHookReleasesAnother) {
+    SampleObjectPool<Pair> pool(0, 1);
+    Pair::release = [&](std::shared_ptr<Pair> item) { pool.Release(std::move(item)); };
+    const auto first = pool.Get();
+    first->partner = pool.Get();
+    calls.clear();
+    pool.Release(first);
+    EXPECT_EQ(calls, "d");
+    for (const auto& item : {pool.Get(), pool.Get()}) EXPECT_FALSE(item->partner);
+    EXPECT_EQ(calls, "dc");
 }
 
 TEST(SampleObjectPool, DropsWhatDoesNotFit) {

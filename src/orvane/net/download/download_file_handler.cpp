@@ -25,7 +25,7 @@ std::optional<std::string> ValidatorOf(const WebHead& head) {
 DownloadFileHandler::DownloadFileHandler(std::string savePath)
     : savePath_(std::move(savePath)),
       pathName_(Format("{0}{1}", savePath_, tempFilePostifix)),
-      validatorPath_(pathName_ + ".validator") {
+      validatorPath_(pathName_ + std::string(validatorPostfix)) {
     std::error_code missing;
     const auto size = std::filesystem::file_size(pathName_, missing);
     if (missing) return;

@@ -21,6 +21,8 @@ class DownloadFileHandler : public WebSink,
                             public std::enable_shared_from_this<DownloadFileHandler> {
 public:
     static constexpr std::string_view tempFilePostifix = ".temp";
+    /// Beside the temporary file.
+    static constexpr std::string_view validatorPostfix = ".validator";
 
     explicit DownloadFileHandler(std::string savePath);
 

@@ -1,5 +1,7 @@
 #include "orvane/net/download/downloader.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <mutex>
 #include <unordered_set>
@@ -29,6 +31,17 @@ ClaimedTargets& Claimed() {
     return claimed;
 }
 
+/// Whether one of the files that a download of `target` writes is one that `other`'s writes.
+bool SharesAFile(const std::string& target, const std::string& other) {
+    const auto filesOf = [](const std::string& path) {
+        const auto temp = path + std::string(DownloadFileHandler::tempFilePostifix);
+        return std::array{path, temp, temp + std::string(DownloadFileHandler::validatorPostfix)};
+    };
+    const auto others = filesOf(other);
+    return std::ranges::any_of(filesOf(target),
+                               [&](const auto& file) { return std::ranges::count(others, file); });
+}
+
 /// One spelling for each file: through links and "..", which the target's existing folder allows.
 std::string FullPathOf(const std::string& path) {
     std::error_code failed;
@@ -42,10 +55,18 @@ void Downloader::ClaimTarget() {
     auto path = FullPathOf(SavePath());
     auto& claimed = Claimed();
     std::scoped_lock lock(claimed.mutex);
-    if (!claimed.paths.insert(path).second) {
+    if (claimed.paths.contains(path)) {
         throw InvalidOperationError(Format(
             "{0} is being downloaded already: one download writes a file at a time", SavePath()));
     }
+    // Its temporary file beside it, too.
+    for (const auto& other : claimed.paths) {
+        if (!SharesAFile(path, other)) continue;
+        throw InvalidOperationError(
+            Format("{0} is a file of the download of {1}: one download writes a file at a time",
+                   SavePath(), other));
+    }
+    claimed.paths.insert(path);
     claimedTarget_ = std::move(path);
 }
 

@@ -13,7 +13,8 @@ namespace Orvane::NetKit {
 /// Fetches one file over HTTP, going on from what an earlier attempt left in the temporary file.
 /// It completes only once the whole file is in place; until then an existing target stays as it is.
 /// A target that another download of this process writes until its stop fails at Start, with an
-/// InvalidOperationError for the error listeners.
+/// InvalidOperationError for the error listeners; so does a target that is one of the files beside
+/// another's.
 class Downloader : public DownloaderBase {
 public:
     using DownloaderBase::DownloaderBase;

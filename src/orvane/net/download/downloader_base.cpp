@@ -3,11 +3,21 @@
 #include <filesystem>
 
 #include "orvane/base/io/files.h"
+#include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/engine/routines/main_thread.h"
 
 namespace Orvane::NetKit {
 namespace {
 
-Routine RunHolding(Routine routine, std::shared_ptr<DownloaderBase> owner) {
+Routine RunHolding(Routine routine, std::shared_ptr<DownloaderBase> owner,
+                   DownloaderBase* downloader) {
+    // A routine that is killed from outside, as by KillAllCoroutines, still ends in a stop: in the
+    // next frame, since its end may come inside the scheduler.
+    const OnScopeExit ended([downloader, life = downloader->lifeToken()] {
+        MainThread::Post([downloader, life] {
+            if (life.isAlive() && !downloader->IsStop()) downloader->Stop();
+        });
+    });
     co_yield std::move(routine);
 }
 
@@ -49,7 +59,7 @@ void DownloaderBase::Start() {
     const auto self = weak_from_this().lock();
     Tell(onStart_);
     if (isStop_) return;
-    routine_ = Core::CoroutineMgr::CreatCoroutine(RunHolding(DownloadCoroutine(), self));
+    routine_ = Core::CoroutineMgr::CreatCoroutine(RunHolding(DownloadCoroutine(), self, this));
 }
 
 void DownloaderBase::Stop() {

@@ -24,8 +24,9 @@ struct DownloaderError {
     std::int64_t errorCode = 0;
 };
 
-/// One attempt at one file. However it ends, the stop listeners run last; then all listeners are
-/// dropped. Main thread only.
+/// One attempt at one file. However it ends, the stop listeners run last, also when its routine is
+/// killed from outside, which they hear in the next frame; then all listeners are dropped. Main
+/// thread only.
 class IDownloader {
 public:
     using Listener = Action<IDownloader&>;

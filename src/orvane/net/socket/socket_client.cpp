@@ -24,13 +24,15 @@ void SocketClient::ConnectServer(const std::string& ip, int port) {
     if (malformed) throw FormatError(Format("\"{0}\" is no IP address", ip));
 
     std::unique_lock lock(mutex_);
-    // The listeners of the earlier one end first. They may call in here meanwhile, and even
-    // connect anew.
-    while (const auto earlier = CloseConnection()) {
+    // The listeners of the earlier ones end first, also of those that another caller closed and
+    // waits for. They may call in here meanwhile, and even connect anew.
+    do {
+        CloseConnection();
+        const auto closed = closed_;
         lock.unlock();
-        earlier->AwaitEnd();
+        for (const auto& earlier : closed) earlier->AwaitEnd();
         lock.lock();
-    }
+    } while (connection_);
     if (isDisconnected_) return;
     connection_ = std::make_shared<Detail::Connection>(mailbox_);
     connection_->Open(address, port);
@@ -48,13 +50,12 @@ void SocketClient::DisconnectServer() {
     for (const auto& connection : closed) connection->AwaitEnd();
 }
 
-std::shared_ptr<Detail::Connection> SocketClient::CloseConnection() {
+void SocketClient::CloseConnection() {
     auto connection = std::move(connection_);
-    if (!connection) return nullptr;
+    if (!connection) return;
     connection->Close();
     std::erase_if(closed_, [](const auto& one) { return one->HasEnded(); });
-    closed_.push_back(connection);
-    return connection;
+    closed_.push_back(std::move(connection));
 }
 
 void SocketClient::SendMessage(std::shared_ptr<const Request> request) {

@@ -30,8 +30,10 @@ public:
     /// cannot even begin, such as a port out of range.
     void SetOnConnectFailed(Action<std::string> callback);
 
-    /// Returns at once; an earlier connection or attempt is closed first. `ip` is a dotted address,
-    /// never a name: a text that is no address raises a FormatError.
+    /// Returns once the earlier connections and attempts are closed and their listeners have ended,
+    /// but for those that DisconnectServer would not wait for either; the new one is made in the
+    /// background. `ip` is a dotted address, never a name: a text that is no address raises a
+    /// FormatError.
     void ConnectServer(const std::string& ip, int port);
 
     /// For good: what is still queued is dropped, and later calls do nothing. Every caller waits
@@ -45,8 +47,8 @@ public:
     void SendMessage(std::shared_ptr<const Request> request);
 
 private:
-    /// Under the lock: closes the connection, if any, and gives it to be waited for.
-    std::shared_ptr<Detail::Connection> CloseConnection();
+    /// Under the lock: closes the connection, if any, and keeps it among those to be waited for.
+    void CloseConnection();
 
     const std::shared_ptr<Detail::Mailbox> mailbox_;
     std::mutex mutex_;

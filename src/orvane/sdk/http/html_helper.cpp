@@ -1,5 +1,7 @@
 #include "orvane/sdk/http/html_helper.h"
 
+#include <algorithm>
+
 #include "orvane/base/json/json.h"
 #include "orvane/engine/web/url.h"
 #include "orvane/sdk/bridge/log_tool.h"
@@ -26,13 +28,16 @@ WebRequest MakeRequest(std::string method, std::string url, const Headers& heade
     return request;
 }
 
-std::string WithQuery(std::string url, const ValueMap& param) {
-    char separator = url.find('?') == std::string::npos ? '?' : '&';
+/// Before the fragment, which is never sent.
+std::string WithQuery(const std::string& url, const ValueMap& param) {
+    const auto fragmentStart = std::min(url.find('#'), url.size());
+    auto address = url.substr(0, fragmentStart);
+    char separator = address.find('?') == std::string::npos ? '?' : '&';
     for (const auto& [key, value] : param) {
-        url += std::exchange(separator, '&');
-        url += Format("{0}={1}", Url::Escape(key), Url::Escape(value.ToString()));
+        address += std::exchange(separator, '&');
+        address += Format("{0}={1}", Url::Escape(key), Url::Escape(value.ToString()));
     }
-    return url;
+    return address + url.substr(fragmentStart);
 }
 
 std::string JsonBody(const ValueMap& param) {

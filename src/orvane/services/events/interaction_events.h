@@ -56,7 +56,8 @@ class EventSender;
 template <class T>
 class EventReceiver;
 
-/// On the bus, an interaction event is heard as `(IEventer* sender, std::string eventArgs)`.
+/// On the bus, an interaction event is heard as `(IEventer* sender, std::string eventArgs)`. A
+/// receiver raises a NullError for a null sender.
 class IEventer {
 public:
     virtual ~IEventer() = default;
@@ -137,12 +138,14 @@ public:
     void SendEvent(T conditionID, const std::string& args) {
         auto& item = eventSender;
         if (conditionID != conditionModel.conditionID) return;
-        if (!item.TryPredicate(conditionID, conditionModel.conditionArgs, args)) return;
-        // From copies, since a response may dispose this sender, and only while its item lives,
-        // since a response may end that too.
+        // From copies, since the condition or a response may dispose this sender, and only while
+        // its item lives, since they may end that too.
+        const auto conditionArgs = conditionModel.conditionArgs;
+        const auto events = eventModel;
         const EventerLife itemLife(item);
+        if (!item.TryPredicate(conditionID, conditionArgs, args) || !itemLife.isAlive()) return;
         const SendingItems sending(item, itemLife);
-        for (const auto events = eventModel; const auto& event : events) {
+        for (const auto& event : events) {
             if (!itemLife.isAlive()) return;
             Core::LogUtil::LogFormat(
                 "EventSender",
@@ -195,6 +198,7 @@ public:
 
 private:
     void OnReceiveEvent(IEventer* sender, const std::string&) {
+        if (!sender) throw NullError("sender: an interaction event comes from an item");
         // A response may dispose or drop this receiver, or end the sender, also one of an earlier
         // receiver of the same event.
         const auto senderLife = SendingItems::LifeOf(*sender);

@@ -82,7 +82,11 @@ public:
     Task<Handle<T>> Take() {
         Handle<T> item = static_cast<T*>(store_->Take());
         if (!item) {
-            item = co_await create_();
+            const auto making = create_();
+            making.Then([making, life = lifeToken(), key = poolConfig().key] {
+                if (!life.isAlive()) DestroyUnclaimed(making, key);
+            });
+            item = co_await making;
             if (!item)
                 throw InvalidOperationError("CreateFunc did not return an object of type T.");
             store_->CountMade();
@@ -92,15 +96,19 @@ public:
         co_return item;
     }
 
-    /// The callback gets null when the item is no TResult, or could not be made, which is logged.
+    /// The callback gets null when the item is no TResult, which then goes back to the store, or
+    /// could not be made, which is logged.
     template <class TResult = T>
     void Get(std::type_identity_t<Action<TResult*, CallbackParams>> callback,
              CallbackParams args = {}) {
         const auto taking = Take();
-        taking.Then([taking, callback, args, key = poolConfig().key] {
+        taking.Then([this, life = lifeToken(), taking, callback, args, key = poolConfig().key] {
             Handle<T> item;
             Log::Guarded("The pool " + key, [&] { item = taking.Get(); });
-            callback(dynamic_cast<TResult*>(item.get()), args);
+            auto* wanted = dynamic_cast<TResult*>(item.get());
+            // Nobody uses one that is no TResult.
+            if (item && !wanted && life.isAlive()) Release(*item);
+            callback(wanted, args);
         });
     }
 
@@ -115,6 +123,13 @@ public:
     void Dispose() { Clear(); }
 
 private:
+    /// A copy that is made after its store has gone has nobody to go to.
+    static void DestroyUnclaimed(const Task<Handle<T>>& making, const std::string& key) {
+        Handle<T> item;
+        Log::Guarded("The pool " + key, [&] { item = making.Get(); });
+        if (item) Destroy(item->sceneObject());
+    }
+
     std::shared_ptr<ItemStore> store_;
     CreateFunc create_;
     Action<T&> onGet_;
@@ -153,14 +168,18 @@ public:
     }
 
 protected:
-    virtual Task<Handle<T>> OnCreatePoolItemAsync() {
-        const Handle<T> item = co_await AssetsKit::AssetsManager::Instance().LoadTemplateAsync<T>(
-            this->poolConfig().key, nullptr);
+    virtual Task<Handle<T>> OnCreatePoolItemAsync() { return MakeCopy(this->poolConfig().key); }
+
+private:
+    /// Not a method, so that the copy is finished also when the pool goes meanwhile, and the store
+    /// then destroys it.
+    static Task<Handle<T>> MakeCopy(std::string key) {
+        const Handle<T> item =
+            co_await AssetsKit::AssetsManager::Instance().LoadTemplateAsync<T>(key, nullptr);
         if (item) item->SetRecycleMode(AssetsKit::RecycleMode::Recycle);
         co_return item;
     }
 
-private:
     static Routine Deliver(Task<Handle<T>> taking, AsyncKit::Awaitable<Handle<T>> awaitable) {
         co_yield taking;
         awaitable.SetResult(taking.Get());

@@ -38,6 +38,8 @@ public:
         if (!item) throw NullError("item: a pool cannot take back a null item");
         if (std::ssize(pool_) >= maxSize_) return item->OnDestroy();
         item->OnRelease();
+        // Its hook may have released others, which took the room.
+        if (std::ssize(pool_) >= maxSize_) return item->OnDestroy();
         pool_.push_back(std::move(item));
     }
 
