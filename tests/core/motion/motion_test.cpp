@@ -124,6 +124,20 @@ TEST_F(Following, OneThatKeepsAtItsTargetForHoursCountsEachFrame) {
     EXPECT_FALSE(follower->isComplete());
 }
 
+TEST_F(Following, AnHoursDelayEndsInTheFrameInWhichItIsUp) {
+    owner.SetPosition({1000, 0, 0});
+    const auto follower = Follow(1)->SetDelay(3600);
+    int moves = 0;
+    follower->onUpdate.Add([&moves](float) { ++moves; });
+    // An hour of frames of 1/60 s, each counted as 0.0166666675 s, which the end allows for.
+    for (int frame = 0; frame < 216'000; ++frame) {
+        EXPECT_EQ(moves, 0);
+        StepFrames();
+        TweenManager::Update();
+    }
+    EXPECT_EQ(moves, 1);
+}
+
 TEST(BezierPath, SamplesAndMovesAlongItsCurve) {
     const std::vector<Vector3> anchors{{0, 0, 0}, {1, 2, 0}, {2, 0, 0}};
     BezierPath path(anchors, 0.5f);

@@ -117,7 +117,7 @@ void FollowTween::Step() {
     const float dt = ignoreTimeScale_ ? Clock::unscaledDeltaTime() : Clock::deltaTime();
     currTime_ += dt;
     if (curve_.keys.size() > 1) speed_ = curve_.Evaluate(currTime());
-    delayTime_ = std::max(delayTime_ - dt, 0.0f);
+    delayTime_ = std::max(delayTime_ - dt, 0.0);
     if (delayTime_ > 0) return;
 
     const auto way = goal() - self_->position();
