@@ -176,9 +176,12 @@ Task<int> AddOnAWorker(std::thread::id main) {
     co_return 0;
 }
 
-/// Starts a routine as it goes, as a guard that hands its work on may.
+/// Starts a routine and makes an object as it goes, as a guard that hands its work on may.
 struct HandsOn {
-    ~HandsOn() { handedTo = Scheduler::Start(MarkEveryFrame()); }
+    ~HandsOn() {
+        handedTo = Scheduler::Start(MarkEveryFrame());
+        SceneObject::Create("Heir");
+    }
 
     static inline RoutineHandle handedTo;
 };
@@ -193,6 +196,7 @@ TEST(Routine, TheEndTakesTheRoutinesThatTheEndsOfKilledOnesStart) {
     StepFrames();
     Engine::Shutdown();
     EXPECT_TRUE(HandsOn::handedTo.IsDone());
+    EXPECT_FALSE(SceneObject::Find("Heir"));
 }
 
 TEST(Task, BringsAWorkersResultAndErrorBackToTheMainThread) {

@@ -26,8 +26,8 @@ public:
     /// An error in any of these is logged with its origin, and the frame goes on.
     static void Step(float seconds);
 
-    /// Ends the run: OnQuit, every object destroyed, every routine killed, stage Shutdown, at which
-    /// subsystems join their threads.
+    /// Ends the run: OnQuit, every object destroyed, every routine killed, and again what their
+    /// ends made meanwhile; then stage Shutdown, at which subsystems join their threads.
     static void Shutdown();
 
     /// Has `work` run at that stage from now on, after the work added before it. A subsystem calls
