@@ -109,6 +109,23 @@ TEST_F(Following, AKillOfAllTakesTheFollowersThatTheEndOfItsListenersMakes) {
     }
 }
 
+TEST_F(Following, AListenerThatKillsAllAndAdvancesThemAgainOutlivesNone) {
+    bool isAgain = false;
+    auto first = Follow(1);
+    first->onUpdate.Add([&isAgain](float) {
+        if (std::exchange(isAgain, true)) return;
+        FollowTween::KillAll();
+        TweenManager::Update();
+    });
+    const auto second = Follow(1);
+    std::weak_ptr<FollowTween> heard = first;
+    first.reset();
+    Run(2);
+    EXPECT_TRUE(heard.expired());
+    EXPECT_TRUE(second->isComplete());
+    EXPECT_EQ(arrivals, 0);
+}
+
 TEST_F(Following, OneThatKeepsAtItsTargetForHoursCountsEachFrame) {
     const auto follower = Follow(0)->SetUpdate(false);
     Clock::SetTimeScale(100);
