@@ -125,6 +125,23 @@ TEST_F(Following, AKillOfAllTakesTheFollowersThatTheEndOfItsListenersMakes) {
     }
 }
 
+TEST_F(Following, AListenerThatKillsAllAndAdvancesThemAgainOutlivesNone) {
+    bool isAgain = false;
+    auto first = Follow(1);
+    first->onUpdate.Add([&isAgain](float) {
+        if (std::exchange(isAgain, true)) return;
+        FollowTween::KillAll();
+        TweenManager::Update();
+    });
+    const auto second = Follow(1);
+    std::weak_ptr<FollowTween> heard = first;
+    first.reset();
+    Run(2);
+    EXPECT_TRUE(heard.expired());
+    EXPECT_TRUE(second->isComplete());
+    EXPECT_EQ(arrivals, 0);
+}
+
 TEST_F(Following, OneThatKeepsAtItsTargetForHoursCountsEachFrame) {
     const auto follower = Follow(0)->SetUpdate(false);
     Clock::SetTimeScale(100);
@@ -138,6 +155,20 @@ TEST_F(Following, OneThatKeepsAtItsTargetForHoursCountsEachFrame) {
     // Ten hours of frames of 1/60 s, each counted as 0.0166666675 s.
     EXPECT_NEAR(heard, 36'000, 0.01);
     EXPECT_FALSE(follower->isComplete());
+}
+
+TEST_F(Following, AnHoursDelayEndsInTheFrameInWhichItIsUp) {
+    owner.SetPosition({1000, 0, 0});
+    const auto follower = Follow(1)->SetDelay(3600);
+    int moves = 0;
+    follower->onUpdate.Add([&moves](float) { ++moves; });
+    // An hour of frames of 1/60 s, each counted as 0.0166666675 s, which the end allows for.
+    for (int frame = 0; frame < 216'000; ++frame) {
+        EXPECT_EQ(moves, 0);
+        StepFrames();
+        TweenManager::Update();
+    }
+    EXPECT_EQ(moves, 1);
 }
 
 TEST(BezierPath, SamplesAndMovesAlongItsCurve) {

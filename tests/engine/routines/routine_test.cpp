@@ -176,6 +176,29 @@ Task<int> AddOnAWorker(std::thread::id main) {
     co_return 0;
 }
 
+/// Starts a routine and makes an object as it goes, as a guard that hands its work on may.
+struct HandsOn {
+    ~HandsOn() {
+        handedTo = Scheduler::Start(MarkEveryFrame());
+        SceneObject::Create("Heir");
+    }
+
+    static inline RoutineHandle handedTo;
+};
+
+Routine HoldOnForEver() {
+    const HandsOn guard;
+    for (;;) co_yield nextFrame;
+}
+
+TEST(Routine, TheEndTakesTheRoutinesThatTheEndsOfKilledOnesStart) {
+    Scheduler::Start(HoldOnForEver());
+    StepFrames();
+    Engine::Shutdown();
+    EXPECT_TRUE(HandsOn::handedTo.IsDone());
+    EXPECT_FALSE(SceneObject::Find("Heir"));
+}
+
 TEST(Task, BringsAWorkersResultAndErrorBackToTheMainThread) {
     const auto task = AddOnAWorker(std::this_thread::get_id());
     ASSERT_TRUE(StepUntil([&] { return task.IsDone(); }));

@@ -249,5 +249,57 @@ TEST(SceneAsset, AHookThatKeepsMakingWhatMakesMoreIsStoppedByName) {
                                   "Smoke: Smoker::OnDestroyed: Smoke cannot be made while its")));
 }
 
+/// What a game may do as a level goes: open its menu in its place, or take the rest of it away.
+struct LeavesForTheMenu : Component {
+    void OnDestroyed() override {
+        if (unloads) return level.Unload();
+        assets->Load<SceneAsset>("Menu.scene")->Load(mode);
+    }
+
+    MemoryAssets* assets = nullptr;
+    SceneMode mode = SceneMode::Single;
+    bool unloads = false;
+    Scene level{0};
+};
+
+TEST(SceneAsset, AHookThatLoadsOrUnloadsAsItsSceneGoesLetsItEnd) {
+    struct Case {
+        SceneMode levelMode;
+        SceneMode menuMode;
+        bool unloads;
+    };
+    const Case cases[] = {
+        {SceneMode::Additive, SceneMode::Single, true},
+        {SceneMode::Single, SceneMode::Single, false},
+        {SceneMode::Single, SceneMode::Additive, false},
+        {SceneMode::Single, SceneMode::Single, true},
+    };
+    for (const auto& [levelMode, menuMode, unloads] : cases) {
+        MemoryAssets assets;
+        assets.files["Level.scene"] = R"({"objects": [{"name": "Hero"}, {"name": "Hut",
+            "components": {"Smoker": {"generations": 2}}}]})";
+        assets.files["Menu.scene"] = R"({"objects": [{"name": "Menu"}]})";
+        assets.files["Next.scene"] = R"({"objects": [{"name": "Boss"}]})";
+        const Testing::LogCapture log;
+        const auto level = assets.Load<SceneAsset>("Level.scene")->Load(levelMode);
+        auto& hook = SceneObject::Find("Hero")->AddComponent<LeavesForTheMenu>();
+        hook.assets = &assets;
+        hook.mode = menuMode;
+        hook.unloads = unloads;
+        hook.level = level;
+        if (levelMode == SceneMode::Single) {
+            assets.Load<SceneAsset>("Next.scene")->Load();
+        } else {
+            level.Unload();
+        }
+        for (const auto* gone : {"Hero", "Hut", "Smoke", "Menu"}) {
+            EXPECT_FALSE(SceneObject::Find(gone)) << gone;
+        }
+        EXPECT_EQ(SceneObject::Find("Boss") != nullptr, levelMode == SceneMode::Single);
+        EXPECT_THAT(log.errors(), testing::IsEmpty());
+        Engine::Step(0);
+    }
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -11,7 +11,10 @@ namespace Orvane::Core {
 namespace {
 
 /// In the order made. Those that have ended leave at the next update.
-struct TweenList : std::vector<FollowTween::Ptr> {};
+struct TweenList : std::vector<FollowTween::Ptr> {
+    /// How many updates are under way: a listener may call one inside another.
+    int updates = 0;
+};
 
 /// A number that is not finite would put the transform nowhere, or keep the follower for ever.
 float Checked(float number, std::string_view what, double least = 0) {
@@ -26,10 +29,12 @@ void TweenManager::Update() {
     const auto hasEnded = [](const FollowTween::Ptr& one) {
         return one->isComplete_ || one->isDisposed_;
     };
+    ++followers.updates;
     for (std::size_t i = 0; i < followers.size(); ++i) {
         if (!hasEnded(followers[i])) Log::Guarded("A follower", [&] { followers[i]->Step(); });
     }
-    std::erase_if(followers, hasEnded);
+    // Only the outermost lets go of the ended, since one of them may be stepping further out.
+    if (--followers.updates == 0) std::erase_if(followers, hasEnded);
 }
 
 FollowTween::Ptr FollowTween::Create(Handle<Transform> self, Handle<Transform> target, float speed,
@@ -135,7 +140,7 @@ void FollowTween::Step() {
     const float dt = ignoreTimeScale_ ? Clock::unscaledDeltaTime() : Clock::deltaTime();
     currTime_ += dt;
     if (curve_.keys.size() > 1) speed_ = curve_.Evaluate(currTime());
-    delayTime_ = std::max(delayTime_ - dt, 0.0f);
+    delayTime_ = std::max(delayTime_ - dt, 0.0);
     if (delayTime_ > 0) return;
 
     const auto way = goal() - self_->position();

@@ -83,8 +83,9 @@ private:
     Vector3 offset_;
     float speed_ = 0;
     FloatCurve curve_;
-    float delayTime_ = 0;
-    /// A double, so that a follower that keeps at its target for hours still counts each frame.
+    /// Doubles, so that a follower that waits or keeps at its target for hours still counts each
+    /// frame.
+    double delayTime_ = 0;
     double currTime_ = 0;
     const void* id_ = nullptr;
     bool ignoreTimeScale_ = true;

@@ -62,8 +62,13 @@ void Engine::Step(float seconds) {
 void Engine::Shutdown() {
     auto& world = World::Get();
     world.RunQuitHooks();
-    world.DestroyAll();
-    Scheduler::Clear();
+    // The end of a killed routine's locals may make objects, whose hooks may start routines again.
+    constexpr int maxRounds = 16;
+    int rounds = 0;
+    do {
+        world.DestroyAll();
+        Scheduler::Clear();
+    } while (!world.roots().empty() && ++rounds < maxRounds);
     Stage(FrameStage::Shutdown)();
     Workers::Join();
     MainThread::DropPosted();

@@ -27,8 +27,8 @@ public:
     /// under 0, or no finite number, raises an ArgumentError before anything is run.
     static void Step(float seconds);
 
-    /// Ends the run: OnQuit, every object destroyed, every routine killed, stage Shutdown, at which
-    /// subsystems join their threads.
+    /// Ends the run: OnQuit, every object destroyed, every routine killed, and again what their
+    /// ends made meanwhile; then stage Shutdown, at which subsystems join their threads.
     static void Shutdown();
 
     /// Has `work` run at that stage from now on, after the work added before it. A subsystem calls

@@ -218,11 +218,25 @@ void Scheduler::Run(Segment segment) {
 }
 
 void Scheduler::Clear() {
-    BeginFrame();
-    KillAll();
-    for (auto segment :
-         {Segment::Frame, Segment::PhysicsStep, Segment::LateFrame, Segment::EndOfFrame}) {
-        Run(segment);
+    // The end of a routine's locals may start others, which go too. Routines that start one at
+    // every end would keep this from ending, so those are left after a few rounds.
+    constexpr int maxRounds = 16;
+    auto& runs = Immortal<Runs>();
+    const auto isEmpty = [&runs] {
+        return std::ranges::all_of(runs.incoming, [](const auto* run) { return !run; }) &&
+               std::ranges::all_of(runs.bySegment, &std::vector<RoutineFrame*>::empty);
+    };
+    for (int round = 0; !isEmpty(); ++round) {
+        if (round == maxRounds) {
+            Log::Error("Routines were started at every end of those that the engine's end killed");
+            return;
+        }
+        BeginFrame();
+        KillAll();
+        for (auto segment :
+             {Segment::Frame, Segment::PhysicsStep, Segment::LateFrame, Segment::EndOfFrame}) {
+            Run(segment);
+        }
     }
 }
 

@@ -23,7 +23,10 @@ void World::DestroyRoots(int scene, Goes goes, bool isYoungestFirst) {
     });
     while (true) {
         auto roots = RootsInOrder();
-        std::erase_if(roots, [&](const SceneObject* root) { return !goes(*root); });
+        // One whose destruction is under way, in a call further out whose hook is running now,
+        // leaves when that call is done with it.
+        std::erase_if(roots,
+                      [&](const SceneObject* root) { return root->isDestroyed() || !goes(*root); });
         if (roots.empty()) return;
         if (isYoungestFirst) std::ranges::reverse(roots);
         ++destroyRounds_;
