@@ -1,6 +1,7 @@
 // Runs under ThreadSanitizer.
 #include <algorithm>
 #include <array>
+#include <future>
 #include <limits>
 #include <thread>
 
@@ -249,6 +250,28 @@ TEST(Workers, TakeWorkFromAnyThreadAndAreJoinedWithWhatItPosts) {
     }
     Workers::Join();
     EXPECT_EQ(done, 2 * posterCount * count);
+}
+
+TEST(Workers, EveryCallerOfJoinWaitsForTheWorkPostedBefore) {
+    std::promise<void> release;
+    std::atomic<bool> hasEnded = false;
+    Workers::Post([released = release.get_future().share(), &hasEnded] {
+        released.wait();
+        hasEnded = true;
+    });
+    std::atomic<int> earlyReturns = 0;
+    std::vector<std::jthread> callers;
+    for (int caller = 0; caller < 3; ++caller) {
+        callers.emplace_back([&] {
+            Workers::Join();
+            if (!hasEnded) ++earlyReturns;
+        });
+    }
+    // Time for a caller that waits for nothing to come back; one that waits is never failed by it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    release.set_value();
+    callers.clear();
+    EXPECT_EQ(earlyReturns, 0);
 }
 
 Task<bool> GoesOnOnTheMainThread(Task<> awaited) {

@@ -1,6 +1,7 @@
 #include "orvane/engine/routines/workers.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -17,13 +18,10 @@ namespace {
 struct Pool {
     std::mutex mutex;
     std::unique_ptr<boost::asio::thread_pool> threads;
+    /// Pools that a caller of Join has taken and not yet joined; every other caller waits for them.
+    int joining = 0;
+    std::condition_variable joined;
 };
-
-std::unique_ptr<boost::asio::thread_pool> TakeThreads() {
-    auto& pool = Immortal<Pool>();
-    std::scoped_lock lock(pool.mutex);
-    return std::move(pool.threads);
-}
 
 }  // namespace
 
@@ -39,8 +37,24 @@ void Post(Action<> work) {
 }
 
 void Join() {
-    // Work that posts more work starts another pool.
-    while (const auto threads = TakeThreads()) threads->join();
+    auto& pool = Immortal<Pool>();
+    std::unique_lock lock(pool.mutex);
+    for (;;) {
+        if (auto threads = std::move(pool.threads)) {
+            // Work that posts more work starts another pool, which the loop takes next.
+            ++pool.joining;
+            lock.unlock();
+            threads->join();
+            threads.reset();
+            lock.lock();
+            --pool.joining;
+            pool.joined.notify_all();
+        } else if (pool.joining == 0) {
+            return;
+        } else {
+            pool.joined.wait(lock);
+        }
+    }
 }
 
 }  // namespace Orvane::Workers
