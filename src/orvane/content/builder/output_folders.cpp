@@ -6,7 +6,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,10 +58,7 @@ OutputLock::OutputLock(const std::vector<std::string>& folders) {
                                 [&](const auto& held) { return IsSameFolder(held, opened); })) {
             continue;
         }
-        if (::flock(opened.number(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK) throw IoError(folder + " is in use by another build");
-            RaiseSystemError("lock", folder);
-        }
+        if (!opened.TryLock()) throw IoError(folder + " is in use by another build");
         folders_.push_back(std::move(opened));
     }
 }
