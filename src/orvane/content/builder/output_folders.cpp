@@ -1,7 +1,5 @@
 #include "orvane/content/builder/output_folders.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <utility>
 
@@ -30,10 +28,6 @@ std::string StagePrefix(const fs::path& target) {
     return "." + target.filename().native() + ".new-";
 }
 
-bool IsRunning(pid_t process) {
-    return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
-}
-
 void RemoveLeftStages(const fs::path& target) {
     const auto prefix = StagePrefix(target);
     std::error_code error;
@@ -43,7 +37,7 @@ void RemoveLeftStages(const fs::path& target) {
         if (!name.starts_with(prefix)) continue;
         const auto writer = ParseNumber<pid_t>(std::string_view(name).substr(prefix.size()));
         std::error_code ignored;
-        if (writer && *writer > 0 && !IsRunning(*writer)) fs::remove_all(entry->path(), ignored);
+        if (writer && !Files::IsProcessRunning(*writer)) fs::remove_all(entry->path(), ignored);
     }
 }
 
