@@ -47,7 +47,7 @@ OutputLock::OutputLock(const std::vector<std::string>& folders) {
     for (const auto& folder : folders) {
         Files::CreateFolder(folder);
         auto opened = Descriptor::Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        // A second lock of one folder would wait for the first.
+        // One folder under two names is locked once: its second lock would be refused.
         if (std::ranges::any_of(folders_,
                                 [&](const auto& held) { return IsSameFolder(held, opened); })) {
             continue;
