@@ -120,6 +120,7 @@ TEST(EngineCalls, RefuseLengthsTimesAndScalesThatAreNoFiniteNumber) {
         {[&] { tween.RestAt(NAN); }, "A tween's progress cannot be NaN"},
         {[] { Clock::SetTimeScale(INFINITY); }, "The time scale cannot be Infinity"},
         {[] { Clock::SetPhysicsStep(INFINITY); }, "The physics step cannot be Infinity"},
+        {[] { Clock::SetPhysicsStep(0); }, "The physics step cannot be 0: it is above 0"},
         {[] { Engine::Step(NAN); }, "A frame's length cannot be NaN"},
         {[] { Engine::Step(-0.1f); }, "A frame's length cannot be -0.1: it is at least 0"},
         {[&] { row.SetSpacing(NAN); }, "A layout's spacing cannot be NaN"},

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "orvane/base/errors.h"
@@ -66,6 +67,14 @@ void Descriptor::Write(std::string_view bytes) const {
 void Descriptor::Sync() const {
     // EINVAL: this file system has nothing to sync, as some say of their folders.
     if (::fsync(number_) != 0 && errno != EINVAL) RaiseSystemError("sync", name_);
+}
+
+bool Descriptor::TryLock() const {
+    while (::flock(number_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return false;
+        if (errno != EINTR) RaiseSystemError("lock", name_);
+    }
+    return true;
 }
 
 }  // namespace Orvane

@@ -31,6 +31,10 @@ public:
     void Write(std::string_view bytes) const;
     /// Returns once what was written would survive a loss of power.
     void Sync() const;
+    /// Takes the exclusive lock of the file or folder, which the system lets go of with this
+    /// descriptor, also when the process dies. False when another open of it, in this process or
+    /// another, holds the lock already.
+    [[nodiscard]] bool TryLock() const;
 
 private:
     int number_;

@@ -48,10 +48,6 @@ std::optional<pid_t> WriterOf(const std::string& name, const std::string& target
     return writer;
 }
 
-bool IsRunning(pid_t process) {
-    return process <= 0 || process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
-}
-
 /// A process that was killed in the middle of a write leaves its draft. Those of live processes
 /// may still be written, and the drafts of other files are theirs to clear.
 void RemoveLeftDrafts(const fs::path& path) {
@@ -62,7 +58,7 @@ void RemoveLeftDrafts(const fs::path& path) {
          !error && entry != end; entry.increment(error)) {
         const auto writer = WriterOf(entry->path().filename().native(), target);
         std::error_code ignored;
-        if (writer && !IsRunning(*writer)) fs::remove(entry->path(), ignored);
+        if (writer && !IsProcessRunning(*writer)) fs::remove(entry->path(), ignored);
     }
 }
 
@@ -143,6 +139,10 @@ void CreateFolder(const fs::path& path) {
     std::error_code error;
     if (!path.empty()) fs::create_directories(path, error);
     if (error) throw IoError(Format("Cannot create {0}: {1}", path.native(), error.message()));
+}
+
+bool IsProcessRunning(int process) {
+    return process <= 0 || process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
 }
 
 bool StaysInside(std::string_view name) {

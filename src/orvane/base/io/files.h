@@ -32,6 +32,10 @@ void Append(const std::filesystem::path& path, std::string_view bytes);
 /// With its missing parents. Nothing happens for an empty path or a folder that exists.
 void CreateFolder(const std::filesystem::path& path);
 
+/// Whether the process of that number, which a file left by a writer names, may still write it:
+/// one that the system will not tell of, and a number of 0 or less, count as running.
+bool IsProcessRunning(int process);
+
 /// Whether a name from outside, put after a folder and "/", stays in that folder: it is not
 /// empty, not absolute, holds no NUL and does not climb out through "..".
 bool StaysInside(std::string_view name);

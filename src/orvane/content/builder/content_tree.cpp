@@ -21,7 +21,7 @@ bool IsHidden(const fs::path& name) {
 /// folder `root` (canonical), anything but a file or a folder (a pipe would stall the build), and a
 /// name that is not UTF-8, which the phone could not find again.
 void CheckSource(const fs::path& path, const fs::path& root) {
-    if (const auto name = path.filename().native(); Utf8::Repaired(name) != name) {
+    if (!Utf8::IsValid(path.filename().native())) {
         throw FormatError(Format("The name {0} is not UTF-8", Utf8::Repaired(path.native())));
     }
     std::error_code error;

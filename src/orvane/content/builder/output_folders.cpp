@@ -1,12 +1,9 @@
 #include "orvane/content/builder/output_folders.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,10 +28,6 @@ std::string StagePrefix(const fs::path& target) {
     return "." + target.filename().native() + ".new-";
 }
 
-bool IsRunning(pid_t process) {
-    return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
-}
-
 void RemoveLeftStages(const fs::path& target) {
     const auto prefix = StagePrefix(target);
     std::error_code error;
@@ -44,7 +37,7 @@ void RemoveLeftStages(const fs::path& target) {
         if (!name.starts_with(prefix)) continue;
         const auto writer = ParseNumber<pid_t>(std::string_view(name).substr(prefix.size()));
         std::error_code ignored;
-        if (writer && *writer > 0 && !IsRunning(*writer)) fs::remove_all(entry->path(), ignored);
+        if (writer && !Files::IsProcessRunning(*writer)) fs::remove_all(entry->path(), ignored);
     }
 }
 
@@ -54,15 +47,12 @@ OutputLock::OutputLock(const std::vector<std::string>& folders) {
     for (const auto& folder : folders) {
         Files::CreateFolder(folder);
         auto opened = Descriptor::Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        // A second lock of one folder would wait for the first.
+        // One folder under two names is locked once: its second lock would be refused.
         if (std::ranges::any_of(folders_,
                                 [&](const auto& held) { return IsSameFolder(held, opened); })) {
             continue;
         }
-        if (::flock(opened.number(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK) throw IoError(folder + " is in use by another build");
-            RaiseSystemError("lock", folder);
-        }
+        if (!opened.TryLock()) throw IoError(folder + " is in use by another build");
         folders_.push_back(std::move(opened));
     }
 }

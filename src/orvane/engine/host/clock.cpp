@@ -44,8 +44,7 @@ void Clock::SetTimeScale(float scale) {
 }
 
 void Clock::SetPhysicsStep(float seconds) {
-    if (!(seconds > 0)) throw ArgumentError(Format("The physics step cannot be {0}", seconds));
-    CheckNumber<ArgumentError>("The physics step", seconds);
+    CheckAbove<ArgumentError>("The physics step", seconds, 0);
     now_.physicsStep = seconds;
 }
 

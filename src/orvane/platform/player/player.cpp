@@ -1,12 +1,10 @@
 #include "orvane/platform/player/player.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/file.h>
 
 #include "orvane/base/io/files.h"
 #include "orvane/engine/assets/app_resources.h"
@@ -52,11 +50,8 @@ PlayerOptions FillHost(PlayerOptions options) {
 /// Two players on one data folder would each write whole files over what the other saved.
 Descriptor LockDataFolder(const std::string& folder) {
     auto descriptor = Descriptor::Open(folder, O_RDONLY | O_DIRECTORY);
-    while (flock(descriptor.number(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-            throw IoError(Format("the data folder {0} is in use by another player", folder));
-        }
-        if (errno != EINTR) RaiseSystemError("lock", folder);
+    if (!descriptor.TryLock()) {
+        throw IoError(Format("the data folder {0} is in use by another player", folder));
     }
     return descriptor;
 }
