@@ -88,11 +88,14 @@ TEST(Json, NamesThePlaceOfWhatDoesNotFit) {
     }
 }
 
-TEST(DataMapping, AnEnumerationTakesOnlyItsValuesAndFlagsAnyCombinationOfTheirBits) {
+TEST(DataMapping, AnEnumerationInContentTakesOnlyItsValuesAndFlagsAnyCombinationOfTheirBits) {
+    const ReadOptions content{.isContent = true};
     for (const auto* text : {R"({"rarity":5})", R"({"ward":5})", R"({"ward":"Frost"})"}) {
-        EXPECT_NO_THROW(Json::Read<Shield>(text)) << text;
+        EXPECT_NO_THROW(Json::Read<Shield>(text, content)) << text;
     }
-    EXPECT_EQ(Json::Read<Shield>(R"({"ward":5})").ward, static_cast<Ward>(5));
+    EXPECT_EQ(Json::Read<Shield>(R"({"ward":5})", content).ward, static_cast<Ward>(5));
+    // What an older or newer build saved, or a peer sent, still reads.
+    EXPECT_EQ(Json::Read<Shield>(R"({"rarity":1,"ward":2})").rarity, static_cast<Rarity>(1));
 
     const std::pair<const char*, const char*> refused[] = {
         {R"({"rarity":1})", "Shield.rarity: 1 is no Rarity"},
@@ -102,7 +105,7 @@ TEST(DataMapping, AnEnumerationTakesOnlyItsValuesAndFlagsAnyCombinationOfTheirBi
         {R"({"ward":"Frost, Fire"})", "is no Ward"},
     };
     for (const auto& [text, message] : refused) {
-        EXPECT_ERROR(Json::Read<Shield>(text), FormatError, message);
+        EXPECT_ERROR(Json::Read<Shield>(text, content), FormatError, message);
     }
 }
 

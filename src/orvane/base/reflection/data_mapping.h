@@ -27,9 +27,11 @@ struct ReadOptions {
     /// Finds what a text stands for where a pointer or handle is expected: an asset, or an object
     /// of a template. Raises an error when there is no such thing.
     std::function<ObjectRef(const std::string& text, const Shape::Pointer& wanted)> resolve;
-    /// Whether a number that is not finite is an error, as it is in content: nothing there means
-    /// one, and what it reaches would draw, move or count nothing that makes sense.
-    bool isFiniteOnly = false;
+    /// Whether the data is content, where a number that is not finite, or one that its enumeration
+    /// does not declare, is an error: nothing there means one, and what it reaches would draw, move
+    /// or count nothing that makes sense. Save files and messages keep both, so that what an older
+    /// or newer build wrote still reads.
+    bool isContent = false;
 };
 
 /// Raises a FormatError that names the member for a type that is not described.

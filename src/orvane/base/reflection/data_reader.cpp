@@ -71,7 +71,7 @@ private:
                                ? static_cast<std::int64_t>(number)
                                : static_cast<std::int64_t>(static_cast<std::uint64_t>(number));
         // An enumeration that lists nothing is taken as it comes.
-        if (shape.isEnum && !shape.enumerators.empty() &&
+        if (options_.isContent && shape.isEnum && !shape.enumerators.empty() &&
             !IsEnumValue(shape.enumerators, shape.isFlags, value)) {
             throw FormatError(Format("{0} is no {1}", data, type.name));
         }
@@ -86,7 +86,7 @@ private:
                               : is("Infinity")  ? Limits::infinity()
                               : is("-Infinity") ? -Limits::infinity()
                                                 : static_cast<double>(ExpectNumber(data));
-        if (options_.isFiniteOnly && !std::isfinite(number)) RefuseNonFinite(number);
+        if (options_.isContent && !std::isfinite(number)) RefuseNonFinite(number);
         if (shape.isDouble) {
             Ref<double>(object) = number;
         } else {
@@ -97,7 +97,7 @@ private:
     void Read(const Shape::Converted& shape, const Value& data, const TypeInfo&, void* object) {
         shape.read(object, data);
         // Such as a vector, whose numbers its own form reads.
-        if (options_.isFiniteOnly) RefuseNonFiniteIn(shape.write(object));
+        if (options_.isContent) RefuseNonFiniteIn(shape.write(object));
     }
 
     [[noreturn]] static void RefuseNonFinite(double number) {

@@ -18,7 +18,8 @@ void AssetFile::ReadInto(const TypeInfo& type, void* object) const {
     const auto resolve = [this](const std::string& key, const Shape::Pointer& wanted) {
         return Value(source.Load(key, wanted.target())).object();
     };
-    ReadData(Json::Parse(bytes), type, object, {DataMode::Graph, true, resolve, true});
+    ReadData(Json::Parse(bytes), type, object,
+             {.mode = DataMode::Graph, .isStrict = true, .resolve = resolve, .isContent = true});
 }
 
 std::shared_ptr<Asset> Asset::DecodeAs(const TypeInfo& type, const AssetFile& file) {

@@ -19,7 +19,8 @@ void ReadForCopy(const TemplateField& field, void* object, std::span<SceneObject
     const auto follow = [&](const std::string&, const Shape::Pointer&) {
         return Follow(*link++, copy);
     };
-    const ReadOptions options{DataMode::Graph, true, follow, true};
+    const ReadOptions options{
+        .mode = DataMode::Graph, .isStrict = true, .resolve = follow, .isContent = true};
 
     const auto& member = *field.member;
     if (member.address)

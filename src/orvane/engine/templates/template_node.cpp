@@ -173,7 +173,10 @@ private:
                 const auto target = member->address ? ObjectRef{nullptr, member->address(sample)}
                                                     : member->type().Create();
                 ReadData(data, member->type(), target.address,
-                         {DataMode::Graph, true, resolve, true});
+                         {.mode = DataMode::Graph,
+                          .isStrict = true,
+                          .resolve = resolve,
+                          .isContent = true});
                 if (field.isReadPerCopy) return;
                 field.value = member->address ? member->get(sample) : Value::Adopt(target);
             });
