@@ -372,6 +372,29 @@ TEST_F(Guide, WhenOneOfSeveralRunningGuidesStopsTheLatestStartedOfTheRestIsCurre
     EXPECT_TRUE(TapReachesTheGame());
 }
 
+TEST_F(Guide, OneThatEndsLeavesThePointerToTheButtonOfAnotherThatRuns) {
+    AddGuide("1", 1, R"([{"type": "ButtonClick", "name": "plain", "highLightBtnPath": "Page/Plain",
+                          "imageTipsType": "Arrow"}])");
+    AddGuide("2", {2, "GuideWhen", "later", 0, R"([{"type": "ButtonClick", "name": "quick",
+        "highLightBtnPath": "Page/Quick", "imageTipsType": "Arrow", "isShowMask": true}])"});
+    content.Add("GuideList.json", "1|2").Build();
+    Boot();
+    guides.TryTiggerGuide(2);
+    StepFrames();
+    ASSERT_TRUE(SceneObject::Find("Quick/Pointer"));
+    guides.GetGuide(1)->curretnStep->Stop();
+    StepFrames();
+    EXPECT_EQ(Heard(), "( +plain ( +quick -plain )");
+    EXPECT_TRUE(SceneObject::Find("Quick/Pointer"));
+    EXPECT_TRUE(UIRoot::MGuideImageTips()->isLive());
+    EXPECT_TRUE(UIRoot::MGuideMask()->isLive());
+    EXPECT_FALSE(TapReachesTheGame());
+    Tap("Quick");
+    EXPECT_EQ(Heard(), "-quick )");
+    EXPECT_FALSE(UIRoot::MGuideImageTips()->isLive());
+    EXPECT_TRUE(TapReachesTheGame());
+}
+
 TEST_F(Guide, OneThatEndsOrFindsNothingToDoLeavesTheTopMaskAndTheBackKeyToAnotherThatRuns) {
     AddGuide("1", 1, R"([{"type": "Talk", "name": "talk"}])");
     AddGuide("2", {2, "GuideWhen", "later", 0, R"([{"type": "WaitSecond", "name": "wait"}])"});

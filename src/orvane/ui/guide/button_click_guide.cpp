@@ -130,7 +130,13 @@ void ButtonClickGuide::Stop() {
     if (isDone()) return;
     run_.Kill();
     TimeKit::TimeManager::Instance()->SetTimeScale(1);
-    if (const auto pointer = UIRoot::MGuideImageTips()) pointer->Reset();
+    // Another guide's step may have taken the pointer to its own button meanwhile.
+    if (const auto pointer = UIRoot::MGuideImageTips()) {
+        const auto* at = pointer->transform().parent();
+        if (at == UIRoot::MGuideRoot().get() || (button_ && at == &button_->transform())) {
+            pointer->Reset();
+        }
+    }
     if (button_ && canvas_) Lower();
     if (effect_) effect_->Recycle();
     GuideStep::Stop();
