@@ -254,6 +254,57 @@ TEST_F(Panels, AnyOrderOfCallsComesToRestAndLeavesNothing) {
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
+TEST_F(Panels, OneThatAPartDestroysAsItBeginsToHideFreesTheInput) {
+    Define("A", R"("closeTransitionType": "FadeOut", "transitionDuration": 0.2)");
+    Define("E", R"("showMode": "HideOther", "closeTransitionType": "LeftOut")");
+    Start();
+    const std::function<void()> ways[] = {
+        // Closed as it opens, and destroyed as that close reaches its controller.
+        [&] {
+            ui->CloseUI("A");
+            When("A.view.open", [&] { ui->CloseUI("A"); });
+            When("A.ctrl.hide", [&] { ui->CloseUI("A", UICloseMode::Destroy); });
+            ui->OpenUI("A");
+        },
+        // Closed under E, which its model closes: the end of E's hiding destroys it.
+        [&] {
+            Open("E");
+            When("A.model.hide", [&] { ui->CloseUI("E"); });
+            When("E.view.hidden", [&] { ui->CloseUI("A", UICloseMode::Destroy); });
+            ui->CloseUI("A");
+        },
+    };
+    for (const auto& way : ways) {
+        Open("A");
+        Rest();
+        way();
+        Rest();
+        EXPECT_FALSE(IsBlocked());
+        EXPECT_FALSE(ui->GetUI("A"));
+        EXPECT_EQ(Shown(), "");
+        EXPECT_TRUE(hooks.empty());
+    }
+}
+
+TEST_F(Panels, OneDestroyedAsAHideOtherPanelHidesItGoesForGood) {
+    Define("A", R"("closeTransitionType": "FadeOut", "transitionDuration": 0.2)");
+    Define("D", R"("showMode": "HideOther")");
+    Start();
+    const auto countObjects = [&] { return ui->GetComponentsInChildren<Transform>(true).size(); };
+    const auto objectsAtStart = countObjects();
+    for (const auto* step : {"A.model.hide", "A.ctrl.hide"}) {
+        Open("A");
+        When(step, [&] { ui->CloseUI("A", UICloseMode::Destroy); });
+        Open("D");
+        Rest();
+        EXPECT_FALSE(ui->GetUI("A")) << step;
+        EXPECT_EQ(Shown(), "D") << step;
+        ui->CloseUI("D", UICloseMode::Destroy);
+        Rest();
+        EXPECT_EQ(countObjects(), objectsAtStart) << step;
+    }
+}
+
 /// What a listener does to panel A from one of the steps of its opening or closing, and where that
 /// leaves A: the call that came last wins, and an open that was undone on the way is neither
 /// recorded for going back nor reported as done.
