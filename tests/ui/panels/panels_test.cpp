@@ -41,6 +41,7 @@ struct Panels : testing::Test {
     }
     void Reach(const std::string& step) {
         if (const auto hook = hooks.extract(step)) hook.mapped()();
+        if (onEveryStep) onEveryStep(step);
     }
 
     void Define(const std::string& name, std::string_view params = "", std::string_view more = "") {
@@ -81,6 +82,8 @@ struct Panels : testing::Test {
     Handle<UIManager> ui;
     std::string steps;
     std::map<std::string, std::function<void()>> hooks;
+    /// Reached from every step of every part, after its hook.
+    std::function<void(const std::string&)> onEveryStep;
 };
 
 TEST_F(Panels, AreMadeOnceByNameAndTalkThroughTheirChannels) {
@@ -252,6 +255,76 @@ TEST_F(Panels, AnyOrderOfCallsComesToRestAndLeavesNothing) {
     EXPECT_FALSE(
         EventKit::EventCenter::SendEvent(MVC::MVCEventType, MVC::MVCEventID, "any", Values()));
     EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(Panels, CallsFromInsideTheStepsOfOthersComeToRestAndLeaveNothing) {
+    Define("A", R"("closeTransitionType": "FadeOut", "transitionDuration": 0.2)");
+    Define("B", R"("showMode": "ReverseChange")");
+    Define("C", R"("showMode": "ReverseChange", "openTransitionType": "ZoomIn")");
+    Define("D", R"("showMode": "HideOther")");
+    Define("E", R"("showMode": "HideOther", "closeTransitionType": "LeftOut")");
+    Start();
+    const LogCapture log;
+    const auto countObjects = [&] { return ui->GetComponentsInChildren<Transform>(true).size(); };
+    const auto objectsAtStart = countObjects();
+    const int referencesAtStart = HeldReferences();
+    std::mt19937 random(11);
+    const std::string names[] = {"A", "B", "C", "D", "E"};
+    const auto act = [&] {
+        const auto& name = names[random() % 5];
+        switch (random() % 5) {
+            case 0: ui->CloseUI(name); break;
+            case 1: ui->CloseUI(name, UICloseMode::Destroy); break;
+            case 2: UIMgr::TryBackUI(); break;
+            default: ui->OpenUI(name);
+        }
+    };
+    // Up to three deep: a step of one panel calls, and a step of what that moves calls again.
+    int depth = 0;
+    onEveryStep = [&](const std::string&) {
+        if (depth >= 3 || random() % 6 != 0) return;
+        ++depth;
+        act();
+        --depth;
+    };
+    const auto restAndLook = [&](int turn) {
+        StepFrames(100, 0.1f);
+        ASSERT_FALSE(IsBlocked()) << "turn " << turn;
+        // Every view is its pooled panel's: none is left behind by one that went.
+        for (const auto* view : ui->MNormalLayer()->children()) {
+            const auto panel = ui->GetUI(view->name());
+            ASSERT_TRUE(panel && panel->View() && &panel->View()->Transform() == view)
+                << view->name() << " at turn " << turn;
+        }
+    };
+    for (int turn = 0; turn < 2000; ++turn) {
+        act();
+        StepFrames(static_cast<int>(random() % 3), 0.1f);
+        if (turn % 10 == 0) ASSERT_NO_FATAL_FAILURE(restAndLook(turn));
+    }
+
+    onEveryStep = {};
+    for (const auto& name : names) ui->CloseUI(name, UICloseMode::Destroy);
+    StepFrames(100, 0.1f);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(countObjects(), objectsAtStart);
+    EXPECT_EQ(HeldReferences(), referencesAtStart);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(Panels, GoingBackYieldsToACloseOfTheOneBeforeDuringTheClosingTransition) {
+    Define("A");
+    Define("B", R"("closeTransitionType": "FadeOut", "transitionDuration": 0.2)");
+    Start();
+    for (const auto mode : {UICloseMode::Hide, UICloseMode::Destroy}) {
+        Open("A");
+        Open("B");
+        Rest();
+        ASSERT_TRUE(UIMgr::TryBackUI());
+        ui->CloseUI("A", mode);
+        Rest();
+        EXPECT_EQ(Shown(), "");
+    }
 }
 
 TEST_F(Panels, OneThatAPartDestroysAsItBeginsToHideFreesTheInput) {
