@@ -77,6 +77,8 @@ struct Panels : testing::Test {
         return names;
     }
     bool IsBlocked() const { return ui->isTranslating || ui->UIMask()->isLive(); }
+    /// Under the UI manager, hidden ones too.
+    std::size_t CountObjects() const { return ui->GetComponentsInChildren<Transform>(true).size(); }
 
     TestContent content;
     Handle<UIManager> ui;
@@ -218,8 +220,7 @@ TEST_F(Panels, AnyOrderOfCallsComesToRestAndLeavesNothing) {
                                      customTransition));
     Start();
     const LogCapture log;
-    const auto countObjects = [&] { return ui->GetComponentsInChildren<Transform>(true).size(); };
-    const auto objectsAtStart = countObjects();
+    const auto objectsAtStart = CountObjects();
     const int referencesAtStart = HeldReferences();
 
     std::mt19937 random(7);
@@ -250,7 +251,7 @@ TEST_F(Panels, AnyOrderOfCallsComesToRestAndLeavesNothing) {
     }
     for (const auto& name : names) ui->CloseUI(name, UICloseMode::Destroy);
     Rest();
-    EXPECT_EQ(countObjects(), objectsAtStart);
+    EXPECT_EQ(CountObjects(), objectsAtStart);
     EXPECT_EQ(HeldReferences(), referencesAtStart);
     EXPECT_FALSE(
         EventKit::EventCenter::SendEvent(MVC::MVCEventType, MVC::MVCEventID, "any", Values()));
@@ -265,8 +266,7 @@ TEST_F(Panels, CallsFromInsideTheStepsOfOthersComeToRestAndLeaveNothing) {
     Define("E", R"("showMode": "HideOther", "closeTransitionType": "LeftOut")");
     Start();
     const LogCapture log;
-    const auto countObjects = [&] { return ui->GetComponentsInChildren<Transform>(true).size(); };
-    const auto objectsAtStart = countObjects();
+    const auto objectsAtStart = CountObjects();
     const int referencesAtStart = HeldReferences();
     std::mt19937 random(11);
     const std::string names[] = {"A", "B", "C", "D", "E"};
@@ -307,7 +307,7 @@ TEST_F(Panels, CallsFromInsideTheStepsOfOthersComeToRestAndLeaveNothing) {
     for (const auto& name : names) ui->CloseUI(name, UICloseMode::Destroy);
     StepFrames(100, 0.1f);
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(countObjects(), objectsAtStart);
+    EXPECT_EQ(CountObjects(), objectsAtStart);
     EXPECT_EQ(HeldReferences(), referencesAtStart);
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
@@ -363,8 +363,7 @@ TEST_F(Panels, OneDestroyedAsAHideOtherPanelHidesItGoesForGood) {
     Define("A", R"("closeTransitionType": "FadeOut", "transitionDuration": 0.2)");
     Define("D", R"("showMode": "HideOther")");
     Start();
-    const auto countObjects = [&] { return ui->GetComponentsInChildren<Transform>(true).size(); };
-    const auto objectsAtStart = countObjects();
+    const auto objectsAtStart = CountObjects();
     for (const auto* step : {"A.model.hide", "A.ctrl.hide"}) {
         Open("A");
         When(step, [&] { ui->CloseUI("A", UICloseMode::Destroy); });
@@ -374,7 +373,7 @@ TEST_F(Panels, OneDestroyedAsAHideOtherPanelHidesItGoesForGood) {
         EXPECT_EQ(Shown(), "D") << step;
         ui->CloseUI("D", UICloseMode::Destroy);
         Rest();
-        EXPECT_EQ(countObjects(), objectsAtStart) << step;
+        EXPECT_EQ(CountObjects(), objectsAtStart) << step;
     }
 }
 
