@@ -395,6 +395,26 @@ TEST_F(Guide, OneThatEndsLeavesThePointerToTheButtonOfAnotherThatRuns) {
     EXPECT_TRUE(TapReachesTheGame());
 }
 
+TEST_F(Guide, TwoThatLiftOneButtonLeaveItAsItWas) {
+    for (const int id : {1, 2}) {
+        AddGuide(Format("{0}", id), {id, "GuideWhen", "later", 0,
+                                     Format(R"([{{
+            "type": "ButtonClick", "name": "b{0}", "highLightBtnPath": "Page/Plain",
+            "isShowMask": true}}])",
+                                            id)});
+    }
+    content.Add("GuideList.json", "1|2").Build();
+    Boot();
+    for (const int id : {1, 2}) guides.TryTiggerGuide(id);
+    StepFrames();
+    guides.GetGuide(1)->curretnStep->Stop();
+    StepFrames();
+    EXPECT_TRUE(TapReachesTheGame()) << "the other's step still lifts it over the mask";
+    EXPECT_EQ(Heard(), "( +b1 ( +b2 -b1 )-b2 )");
+    EXPECT_FALSE(guides.IsAnyGuideRunning());
+    EXPECT_EQ(SceneObject::Find("Plain")->components().size(), 2u);
+}
+
 TEST_F(Guide, OneThatEndsOrFindsNothingToDoLeavesTheTopMaskAndTheBackKeyToAnotherThatRuns) {
     AddGuide("1", 1, R"([{"type": "Talk", "name": "talk"}])");
     AddGuide("2", {2, "GuideWhen", "later", 0, R"([{"type": "WaitSecond", "name": "wait"}])"});
