@@ -372,6 +372,49 @@ TEST_F(Guide, WhenOneOfSeveralRunningGuidesStopsTheLatestStartedOfTheRestIsCurre
     EXPECT_TRUE(TapReachesTheGame());
 }
 
+TEST_F(Guide, OneThatEndsLeavesThePointerToTheButtonOfAnotherThatRuns) {
+    AddGuide("1", 1, R"([{"type": "ButtonClick", "name": "plain", "highLightBtnPath": "Page/Plain",
+                          "imageTipsType": "Arrow"}])");
+    AddGuide("2", {2, "GuideWhen", "later", 0, R"([{"type": "ButtonClick", "name": "quick",
+        "highLightBtnPath": "Page/Quick", "imageTipsType": "Arrow", "isShowMask": true}])"});
+    content.Add("GuideList.json", "1|2").Build();
+    Boot();
+    guides.TryTiggerGuide(2);
+    StepFrames();
+    ASSERT_TRUE(SceneObject::Find("Quick/Pointer"));
+    guides.GetGuide(1)->curretnStep->Stop();
+    StepFrames();
+    EXPECT_EQ(Heard(), "( +plain ( +quick -plain )");
+    EXPECT_TRUE(SceneObject::Find("Quick/Pointer"));
+    EXPECT_TRUE(UIRoot::MGuideImageTips()->isLive());
+    EXPECT_TRUE(UIRoot::MGuideMask()->isLive());
+    EXPECT_FALSE(TapReachesTheGame());
+    Tap("Quick");
+    EXPECT_EQ(Heard(), "-quick )");
+    EXPECT_FALSE(UIRoot::MGuideImageTips()->isLive());
+    EXPECT_TRUE(TapReachesTheGame());
+}
+
+TEST_F(Guide, TwoThatLiftOneButtonLeaveItAsItWas) {
+    for (const int id : {1, 2}) {
+        AddGuide(Format("{0}", id), {id, "GuideWhen", "later", 0,
+                                     Format(R"([{{
+            "type": "ButtonClick", "name": "b{0}", "highLightBtnPath": "Page/Plain",
+            "isShowMask": true}}])",
+                                            id)});
+    }
+    content.Add("GuideList.json", "1|2").Build();
+    Boot();
+    for (const int id : {1, 2}) guides.TryTiggerGuide(id);
+    StepFrames();
+    guides.GetGuide(1)->curretnStep->Stop();
+    StepFrames();
+    EXPECT_TRUE(TapReachesTheGame()) << "the other's step still lifts it over the mask";
+    EXPECT_EQ(Heard(), "( +b1 ( +b2 -b1 )-b2 )");
+    EXPECT_FALSE(guides.IsAnyGuideRunning());
+    EXPECT_EQ(SceneObject::Find("Plain")->components().size(), 2u);
+}
+
 TEST_F(Guide, OneThatEndsOrFindsNothingToDoLeavesTheTopMaskAndTheBackKeyToAnotherThatRuns) {
     AddGuide("1", 1, R"([{"type": "Talk", "name": "talk"}])");
     AddGuide("2", {2, "GuideWhen", "later", 0, R"([{"type": "WaitSecond", "name": "wait"}])"});

@@ -43,6 +43,7 @@ struct Panels : testing::Test {
     }
     void Reach(const std::string& step) {
         if (const auto hook = hooks.extract(step)) hook.mapped()();
+        if (onEveryStep) onEveryStep(step);
     }
 
     void Define(const std::string& name, std::string_view params = "", std::string_view more = "") {
@@ -78,11 +79,15 @@ struct Panels : testing::Test {
         return names;
     }
     bool IsBlocked() const { return ui->isTranslating || ui->UIMask()->isLive(); }
+    /// Under the UI manager, hidden ones too.
+    std::size_t CountObjects() const { return ui->GetComponentsInChildren<Transform>(true).size(); }
 
     TestContent content;
     Handle<UIManager> ui;
     std::string steps;
     std::map<std::string, std::function<void()>> hooks;
+    /// Reached from every step of every part, after its hook.
+    std::function<void(const std::string&)> onEveryStep;
 };
 
 TEST_F(Panels, AreMadeOnceByNameAndTalkThroughTheirChannels) {
@@ -227,8 +232,7 @@ TEST_F(Panels, AnyOrderOfCallsComesToRestAndLeavesNothing) {
                                      customTransition));
     Start();
     const LogCapture log;
-    const auto countObjects = [&] { return ui->GetComponentsInChildren<Transform>(true).size(); };
-    const auto objectsAtStart = countObjects();
+    const auto objectsAtStart = CountObjects();
     const int referencesAtStart = HeldReferences();
 
     std::mt19937 random(7);
@@ -259,11 +263,130 @@ TEST_F(Panels, AnyOrderOfCallsComesToRestAndLeavesNothing) {
     }
     for (const auto& name : names) ui->CloseUI(name, UICloseMode::Destroy);
     Rest();
-    EXPECT_EQ(countObjects(), objectsAtStart);
+    EXPECT_EQ(CountObjects(), objectsAtStart);
     EXPECT_EQ(HeldReferences(), referencesAtStart);
     EXPECT_FALSE(
         EventKit::EventCenter::SendEvent(MVC::MVCEventType, MVC::MVCEventID, "any", Values()));
     EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(Panels, CallsFromInsideTheStepsOfOthersComeToRestAndLeaveNothing) {
+    Define("A", R"("closeTransitionType": "FadeOut", "transitionDuration": 0.2)");
+    Define("B", R"("showMode": "ReverseChange")");
+    Define("C", R"("showMode": "ReverseChange", "openTransitionType": "ZoomIn")");
+    Define("D", R"("showMode": "HideOther")");
+    Define("E", R"("showMode": "HideOther", "closeTransitionType": "LeftOut")");
+    Start();
+    const LogCapture log;
+    const auto objectsAtStart = CountObjects();
+    const int referencesAtStart = HeldReferences();
+    std::mt19937 random(11);
+    const std::string names[] = {"A", "B", "C", "D", "E"};
+    const auto act = [&] {
+        const auto& name = names[random() % 5];
+        switch (random() % 5) {
+            case 0: ui->CloseUI(name); break;
+            case 1: ui->CloseUI(name, UICloseMode::Destroy); break;
+            case 2: UIMgr::TryBackUI(); break;
+            default: ui->OpenUI(name);
+        }
+    };
+    // Up to three deep: a step of one panel calls, and a step of what that moves calls again.
+    int depth = 0;
+    onEveryStep = [&](const std::string&) {
+        if (depth >= 3 || random() % 6 != 0) return;
+        ++depth;
+        act();
+        --depth;
+    };
+    const auto restAndLook = [&](int turn) {
+        StepFrames(100, 0.1f);
+        ASSERT_FALSE(IsBlocked()) << "turn " << turn;
+        // Every view is its pooled panel's: none is left behind by one that went.
+        for (const auto* view : ui->MNormalLayer()->children()) {
+            const auto panel = ui->GetUI(view->name());
+            ASSERT_TRUE(panel && panel->View() && &panel->View()->Transform() == view)
+                << view->name() << " at turn " << turn;
+        }
+    };
+    for (int turn = 0; turn < 2000; ++turn) {
+        act();
+        StepFrames(static_cast<int>(random() % 3), 0.1f);
+        if (turn % 10 == 0) ASSERT_NO_FATAL_FAILURE(restAndLook(turn));
+    }
+
+    onEveryStep = {};
+    for (const auto& name : names) ui->CloseUI(name, UICloseMode::Destroy);
+    StepFrames(100, 0.1f);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(CountObjects(), objectsAtStart);
+    EXPECT_EQ(HeldReferences(), referencesAtStart);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+TEST_F(Panels, GoingBackYieldsToACloseOfTheOneBeforeDuringTheClosingTransition) {
+    Define("A");
+    Define("B", R"("closeTransitionType": "FadeOut", "transitionDuration": 0.2)");
+    Start();
+    for (const auto mode : {UICloseMode::Hide, UICloseMode::Destroy}) {
+        Open("A");
+        Open("B");
+        Rest();
+        ASSERT_TRUE(UIMgr::TryBackUI());
+        ui->CloseUI("A", mode);
+        Rest();
+        EXPECT_EQ(Shown(), "");
+    }
+}
+
+TEST_F(Panels, OneThatAPartDestroysAsItBeginsToHideFreesTheInput) {
+    Define("A", R"("closeTransitionType": "FadeOut", "transitionDuration": 0.2)");
+    Define("E", R"("showMode": "HideOther", "closeTransitionType": "LeftOut")");
+    Start();
+    const std::function<void()> ways[] = {
+        // Closed as it opens, and destroyed as that close reaches its controller.
+        [&] {
+            ui->CloseUI("A");
+            When("A.view.open", [&] { ui->CloseUI("A"); });
+            When("A.ctrl.hide", [&] { ui->CloseUI("A", UICloseMode::Destroy); });
+            ui->OpenUI("A");
+        },
+        // Closed under E, which its model closes: the end of E's hiding destroys it.
+        [&] {
+            Open("E");
+            When("A.model.hide", [&] { ui->CloseUI("E"); });
+            When("E.view.hidden", [&] { ui->CloseUI("A", UICloseMode::Destroy); });
+            ui->CloseUI("A");
+        },
+    };
+    for (const auto& way : ways) {
+        Open("A");
+        Rest();
+        way();
+        Rest();
+        EXPECT_FALSE(IsBlocked());
+        EXPECT_FALSE(ui->GetUI("A"));
+        EXPECT_EQ(Shown(), "");
+        EXPECT_TRUE(hooks.empty());
+    }
+}
+
+TEST_F(Panels, OneDestroyedAsAHideOtherPanelHidesItGoesForGood) {
+    Define("A", R"("closeTransitionType": "FadeOut", "transitionDuration": 0.2)");
+    Define("D", R"("showMode": "HideOther")");
+    Start();
+    const auto objectsAtStart = CountObjects();
+    for (const auto* step : {"A.model.hide", "A.ctrl.hide"}) {
+        Open("A");
+        When(step, [&] { ui->CloseUI("A", UICloseMode::Destroy); });
+        Open("D");
+        Rest();
+        EXPECT_FALSE(ui->GetUI("A")) << step;
+        EXPECT_EQ(Shown(), "D") << step;
+        ui->CloseUI("D", UICloseMode::Destroy);
+        Rest();
+        EXPECT_EQ(CountObjects(), objectsAtStart) << step;
+    }
 }
 
 /// What a listener does to panel A from one of the steps of its opening or closing, and where that

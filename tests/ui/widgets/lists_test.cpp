@@ -5,6 +5,7 @@
 #include "orvane/ui/lists/scroll_view.h"
 
 #include "stage.h"
+#include "support/expect_error.h"
 #include "support/test_content.h"
 
 namespace Orvane::UIKit {
@@ -36,7 +37,7 @@ DataList<int> Numbers(int count) {
 
 /// A view of 440 by 440, over items of 100 with gaps of 10 and a padding of 5.
 struct Lists : testing::Test {
-    void Build(LayoutType type) {
+    void Build(LayoutType type, int columns = 4) {
         content.Add("Cell.prefab", R"({"rect": {}, "components": {"Cell": {}, "Image": {}}})");
         content.Start();
         const bool isGrid = type == LayoutType::Grid;
@@ -50,8 +51,10 @@ struct Lists : testing::Test {
                 "components": {{"{0}LayoutGroup": {{"padding": {{"left": 5, "top": 5}}, {2}}}}}}}]}})",
             EnumName(type), type == LayoutType::Horizontal ? "vertical" : "horizontal",
             isGrid
-                ? R"("spacing": [10, 10], "constraint": "FixedColumnCount", "constraintCount": 4)"
-                : R"("spacing": 10)"));
+                ? Format(
+                      R"("spacing": [10, 10], "constraint": "FixedColumnCount", "constraintCount": {0})",
+                      columns)
+                : std::string(R"("spacing": 10)")));
         shelf = At<Shelf>("View");
         root = At("View/Content");
         view.emplace(isGrid ? 20 : 6, *shelf, *root);
@@ -213,6 +216,14 @@ TEST_F(Lists, AGridWithALargeCapMakesARowMoreThanItsValuesNeed) {
         EXPECT_EQ(shelf->list().size(), 12u) << cap;
         shelf->Dispose();
     }
+}
+
+TEST_F(Lists, AGridOfMoreColumnsThanItCanMakeIsRefused) {
+    // Padded to whole rows, ten values would take gigabytes, and as many items.
+    EXPECT_ERROR(Build(LayoutType::Grid, INT_MAX), RangeError,
+                 Format("The scroll view View has {0} columns", INT_MAX));
+    shelf->UpdateData(Numbers(10));
+    EXPECT_EQ(shelf->datasNum(), 10) << "nothing padded";
 }
 
 TEST_F(Lists, AFaultySetUpIsNamed) {

@@ -54,6 +54,14 @@ int LiftedOrder(const Transform& button) {
                                       above(topMask ? &topMask->mask->transform() : nullptr)}));
 }
 
+/// The steps that lift a button, of any guide. Of several on one button, the one that lifted it
+/// first keeps what it found, and the last one to end puts that back.
+std::vector<Handle<ButtonClickGuide>>& Lifters() {
+    static std::vector<Handle<ButtonClickGuide>> lifters;
+    std::erase_if(lifters, [](const auto& lifter) { return !lifter; });
+    return lifters;
+}
+
 }  // namespace
 
 Handle<Button> ButtonClickGuide::HighLightBtn() {
@@ -91,19 +99,37 @@ Routine ButtonClickGuide::Run() {
     }
 }
 
+ButtonClickGuide* ButtonClickGuide::OtherLifter() const {
+    for (const auto& lifter : Lifters()) {
+        if (lifter.get() != this && lifter->button_ && lifter->button_ == button_)
+            return lifter.get();
+    }
+    return nullptr;
+}
+
 void ButtonClickGuide::Lift() {
     auto& object = button_->sceneObject();
     ownSorting_.reset();
-    canvas_ = object.GetComponent<Canvas>();
-    if (canvas_) {
-        ownSorting_ = {canvas_->hasOwnSorting(), canvas_->sortingOrder()};
+    raycaster_ = {};
+    std::erase(Lifters(), this);
+    if (const auto* other = OtherLifter()) {
+        // Already lifted by another guide's step, whose canvas and raycaster both then share.
+        canvas_ = other->canvas_;
+        isFirstLifter_ = false;
     } else {
-        canvas_ = object.AddComponent<Canvas>();
+        isFirstLifter_ = true;
+        canvas_ = object.GetComponent<Canvas>();
+        if (canvas_) {
+            ownSorting_ = {canvas_->hasOwnSorting(), canvas_->sortingOrder()};
+        } else {
+            canvas_ = object.AddComponent<Canvas>();
+        }
+        raycaster_ = object.AddComponent<CanvasRaycaster>();
     }
+    Lifters().emplace_back(this);
     const int order = LiftedOrder(object.transform());
     canvas_->SetOwnSorting(true);
-    canvas_->SetSortingOrder(order);
-    raycaster_ = object.AddComponent<CanvasRaycaster>();
+    canvas_->SetSortingOrder(isFirstLifter_ ? order : std::max(order, canvas_->sortingOrder()));
 
     if (auto* ovButton = dynamic_cast<OvButton*>(button_.get())) {
         ovButton->AddOnDownListener({this, &ButtonClickGuide::OnPressHighLightBtn});
@@ -130,7 +156,13 @@ void ButtonClickGuide::Stop() {
     if (isDone()) return;
     run_.Kill();
     TimeKit::TimeManager::Instance()->SetTimeScale(1);
-    if (const auto pointer = UIRoot::MGuideImageTips()) pointer->Reset();
+    // Another guide's step may have taken the pointer to its own button meanwhile.
+    if (const auto pointer = UIRoot::MGuideImageTips()) {
+        const auto* at = pointer->transform().parent();
+        if (at == UIRoot::MGuideRoot().get() || (button_ && at == &button_->transform())) {
+            pointer->Reset();
+        }
+    }
     if (button_ && canvas_) Lower();
     if (effect_) effect_->Recycle();
     GuideStep::Stop();
@@ -143,6 +175,15 @@ void ButtonClickGuide::Lower() {
         button_->onClick.Remove(this, &ButtonClickGuide::OnClickHighLightBtn);
     }
 
+    std::erase(Lifters(), this);
+    if (auto* other = OtherLifter()) {
+        if (isFirstLifter_) {
+            other->isFirstLifter_ = true;
+            other->raycaster_ = raycaster_;
+            other->ownSorting_ = ownSorting_;
+        }
+        return;
+    }
     // At once, since the next step may lift the same button within this call.
     DestroyImmediately(raycaster_);
     if (!ownSorting_) return DestroyImmediately(canvas_);

@@ -32,6 +32,8 @@ private:
     void Lift();
     void PointOut();
     void Lower();
+    /// Of another guide, that lifts the same button.
+    ButtonClickGuide* OtherLifter() const;
 
     void OnClickHighLightBtn() { Stop(); }
     void OnPressHighLightBtn(const PointerEventData&) { Stop(); }
@@ -42,6 +44,8 @@ private:
     /// Only of a canvas that the button had before.
     std::optional<Sorting> ownSorting_;
     Handle<CanvasRaycaster> raycaster_;
+    /// Lifted the button before any other step that still lifts it.
+    bool isFirstLifter_ = false;
     Handle<UIEffect> effect_;
     bool isMissingLogged_ = false;
 };

@@ -73,6 +73,10 @@ void ItemStrip::ReadLayout() {
             Core::LogUtil::LogErrorFormat(
                 "ScrollView", "The grid of {0} must use the constraint FixedColumnCount", name());
         }
+        if (grid.constraintCount() > maxColumns) {
+            throw RangeError(Format("The scroll view {0} has {1} columns, more than {2}", name(),
+                                    grid.constraintCount(), maxColumns));
+        }
         contraintCount_ = std::max(1, grid.constraintCount());
         padding_ = {grid.padding().left, grid.padding().top};
         spacing_ = grid.spacing();

@@ -25,9 +25,13 @@ public:
     Handle<Scrollbar> scrollbar;
     LayoutType layoutType = LayoutType::Grid;
 
+    /// A grid pads its values to whole rows and makes a row of items more than its cap.
+    static constexpr int maxColumns = 1024;
+
     /// `maxItemCount` items must cover the view wherever it is scrolled to; a grid gets one more
     /// row. Padding and spacing are those of the layout group of its kind, on this object or below:
-    /// without one, this raises a MissingKeyError.
+    /// without one, this raises a MissingKeyError, and a RangeError for a grid of more than
+    /// `maxColumns`.
     void Init(int maxItemCount, Transform& itemRoot);
     void Init(int maxItemCount);
 

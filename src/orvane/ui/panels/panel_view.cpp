@@ -93,8 +93,12 @@ void PanelView::OnShowStart(TransitionType transitionType) {
 }
 
 void PanelView::OnHideStart(TransitionType transitionType, UICloseMode mode) {
+    // A panel on its way to destruction has left the manager, so a later hiding, as by a
+    // HideOther panel that began hiding it before, still ends it.
+    if (isHiding_ && hidingMode_ == UICloseMode::Destroy) mode = UICloseMode::Destroy;
     Interrupt();
     isHiding_ = true;
+    hidingMode_ = mode;
     // A panel that is being destroyed has left the manager, so the transition has to hold it.
     const auto finish = [this, mode, panel = BindPanel()->shared_from_this()] {
         if (!std::exchange(isHiding_, false)) return;
@@ -142,6 +146,12 @@ void PanelView::Play(TransitionType type, ShowOrHide flag, Action<> whenComplete
     codeTransition_ = UITransition::Create(isWanted ? type : TransitionType::None, *this);
     auto* custom = codeTransition_ ? nullptr : gameObject().GetComponent<CustomTransition>();
     transition_ = custom ? custom : codeTransition_.get();
+    // Destroyed by a part before the view's turn came, or by the step of another panel, whose
+    // transition making this one ends: a transition would hold the input mask for good.
+    if (isQueuedForDestruction_) {
+        if (transition_) transition_->Kill();
+        return;
+    }
 
     // First, since the step may open another panel, which then needs the mask.
     const auto complete = [this, whenComplete] {

@@ -104,6 +104,8 @@ private:
     std::shared_ptr<ITransition> codeTransition_;
     Handle<ITransition> transition_;
     bool isHiding_ = false;
+    /// Of the hiding under way.
+    UICloseMode hidingMode_ = UICloseMode::Hide;
     bool isQueuedForDestruction_ = false;
 };
 

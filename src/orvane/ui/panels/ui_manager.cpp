@@ -202,6 +202,7 @@ std::vector<UIManager::PanelPtr> UIManager::OpenPanels() const {
 // Closing
 
 void UIManager::CloseUI(NameKey uiName, UICloseMode mode) {
+    if (uiName.view() == reopenAfterBack_) reopenAfterBack_.clear();
     const auto panel = Find(uiName.view());
     if (!panel) return;
     // The opens that still wait are undone. For a ReverseChange panel such an open would have put
@@ -285,9 +286,11 @@ bool UIManager::BackUI() {
     const auto view = panel ? panel->View() : nullptr;
     const float duration = view && view->Transition() ? view->Transition()->duration() : 0;
     if (duration > 0) {
-        TimeKit::TimeTask::Allocate(duration)
-            ->AddEndListener({this, &UIManager::OpenPreUI})
-            ->Start();
+        reopenAfterBack_ = history_.empty() ? std::string() : history_.back();
+        const Action<> reopen(this, [this, name = reopenAfterBack_] {
+            if (!name.empty() && std::exchange(reopenAfterBack_, {}) == name) OpenPreUI();
+        });
+        TimeKit::TimeTask::Allocate(duration)->AddEndListener(reopen)->Start();
     } else {
         OpenPreUI();
     }

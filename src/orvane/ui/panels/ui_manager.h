@@ -55,8 +55,9 @@ public:
                  float transitionDuration);
     void Back(NameKey name, UICloseMode mode = UICloseMode::Hide) { CloseUI(name, mode); }
 
-    /// Destroys the panel on top of the history, and then opens the one before it. False during a
-    /// transition, and when there is none before it.
+    /// Destroys the panel on top of the history, and then opens the one before it, unless that is
+    /// closed during the closing transition. False during a transition, and when there is none
+    /// before it.
     bool BackUI();
     /// Cuts the history back to `page`, or else to its first entry, without closing anything.
     void BackToPanel(NameKey page, std::string subPage = {});
@@ -196,6 +197,9 @@ private:
     std::vector<std::string> history_;
     /// Counts the HideOther panels shown, to tell whether one came in the meantime.
     unsigned otherHidings_ = 0;
+    /// The panel that going back opens again once the closing transition ends, unless a close of
+    /// it comes first.
+    std::string reopenAfterBack_;
 
     // The parts, under their names in the template.
     Handle<Transform> _mBgLayer;
