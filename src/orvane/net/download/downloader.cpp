@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "orvane/base/lifetime/immortal.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/routines/workers.h"
 #include "orvane/engine/web/url.h"
@@ -27,8 +28,7 @@ struct ClaimedTargets {
 };
 
 ClaimedTargets& Claimed() {
-    static ClaimedTargets claimed;
-    return claimed;
+    return Immortal<ClaimedTargets>();
 }
 
 /// Whether one of the files that a download of `target` writes is one that `other`'s writes.
