@@ -77,6 +77,9 @@ TEST(Json, NamesThePlaceOfWhatDoesNotFit) {
         {R"({"items":[{},{"name":4}]})", "Bag.items[1].name: expected a text"},
         {R"({"slot":256})", "Bag.slot: 256 does not fit"},
         {R"({"slot":1.5})", "does not fit"},
+        // Finite in the text, but beyond every float: read in, it would be infinite.
+        {R"({"prices":{"2":1e39}})", "Bag.prices.2: 1E+39 does not fit"},
+        {R"({"prices":{"2":-4e38}})", "does not fit"},
         {R"({"prices":{"x":1}})", "Bag.prices.x: expected a number"},
         {R"({"size":1})", "Bag: there is no field \"size\""},
         {"{\"slot\":\n1,}", "line 2"},

@@ -57,6 +57,7 @@ TEST(ContentNumbers, ANumberThatIsNotFiniteIsRefusedWhereverItStands) {
          "Test.prefab: Hero: ParticleSystem: lifetime: NaN is no finite number"},
         {"ParticleSystem", R"("gravity": [0, "-Infinity", 0])", "gravity: -Infinity is no finite"},
         {"ParticleSystem", R"("size": 1e999)", "number overflow"},
+        {"ParticleSystem", R"("speed": 1e39)", "ParticleSystem: speed: 1E+39 does not fit float"},
         {"HorizontalLayoutGroup", R"("padding": {"top": "NaN"})",
          "padding: Padding.top: NaN is no"},
         {"NavSurface", R"("agent": {"height": "Infinity"})",

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,18 @@ TEST_F(Actions, PassesThatTakeNoFrameDoNotRecurse) {
         StepFrames(2);
         EXPECT_EQ(trace, "aaa");
     }
+}
+
+TEST_F(Actions, VeryManyPassesThatTakeNoFrameGoOnInTheNextFrame) {
+    // All in one frame, these would stall it for an hour.
+    const auto node = ActionExecuter::SingleNode();
+    node->Append(Do('a')).SetRepeat(std::numeric_limits<int>::max()).Run();
+    EXPECT_EQ(trace.size(), std::size_t{Node::mostPassesAFrame});
+    StepFrames(1);
+    EXPECT_EQ(trace.size(), std::size_t{2 * Node::mostPassesAFrame});
+    node->Dispose();
+    StepFrames(1);
+    EXPECT_EQ(trace.size(), std::size_t{2 * Node::mostPassesAFrame});
 }
 
 TEST_F(Actions, ACallbackMayPauseOrDisposeItsNode) {

@@ -45,6 +45,22 @@ TEST(PictureFiles, RefuseASideBeyondWhatCanBeDrawnBeforeDecodingIt) {
     // A JPEG's frame header after a segment of its own, giving 65000 by 3.
     const std::string jpeg("\xFF\xD8\xFF\xE0\0\4\0\0\xFF\xC0\0\x11\x08\0\3\xFD\xE8", 17);
     EXPECT_ERROR(Picture::Decode(jpeg), FormatError, "65000x3 pixels");
+
+    // An SVG says its size in its root, in a few bytes that would grow the app by gigabytes.
+    EXPECT_EQ(Picture::Decode(R"(<svg width='1in' height="12" viewBox="0 0 48 6"/>)").size(),
+              PixelSize(96, 12));
+    EXPECT_EQ(Picture::Decode(R"(<svg viewBox="0,0, 20 30"/>)").size(), PixelSize(20, 30));
+    const std::pair<const char*, const char*> svgs[] = {
+        {R"(<svg width="60000" height="60000"></svg>)", "60000x60000 pixels is more than"},
+        {R"(<svg width="100%" viewBox="0 0 1e9 10"/>)", "1000000000x10 pixels is more than"},
+        {R"(<svg width="1e30" height="1"/>)", "is more than"},
+        {R"(<svg height="4"><rect width="60000" height="60000"/></svg>)", "gives its width"},
+        {R"(<svg width="0" height="4"/>)", "the picture has no size"},
+        {R"(<svg width="nan" height="4"/>)", "gives its width"},
+    };
+    for (const auto& [svg, message] : svgs) {
+        EXPECT_ERROR(Picture::Decode(svg), FormatError, message);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include <limits>
+
 #include "orvane/core/geometry/geometry_util.h"
 #include "orvane/core/math/float_extender.h"
 #include "orvane/core/math/int_extender.h"
 #include "orvane/core/math/math_util.h"
 
+#include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/near.h"
 
@@ -49,8 +52,10 @@ TEST(MathUtil, PointsOnWaysAndArcs) {
     EXPECT_THAT(DrawArc({0, 3, 0}, 0, 90, 1, 90),
                 ElementsAre(IsNear(Vector3(0, 3, -1)), IsNear(Vector3(1, 3, 0))));
     EXPECT_THAT(DrawCircle({}, 1, 90), SizeIs(5));
-    for (const double interval : {0.0, -1.0, 1e-30, std::nan("")})
+    // The last two would make 360 billion points.
+    for (const double interval : {0.0, -1.0, 1e-30, std::nan(""), 1e-9})
         EXPECT_THROW(DrawCircle({}, 1, interval), ArgumentError);
+    EXPECT_ERROR(DrawArc({}, 0, 3.6e11, 1, 1), ArgumentError, "more than 1000000 points");
 }
 
 TEST(Geometry, PlanesCurvesAndRings) {
@@ -66,6 +71,9 @@ TEST(Geometry, PlanesCurvesAndRings) {
     EXPECT_THAT(ring->vertices()[5].uv, IsNear(Vector2(0.75f, 0.5f)));
     EXPECT_THAT(ring->triangles(), ElementsAre(0, 3, 1, 2, 3, 0, 2, 5, 3, 4, 5, 2));
     EXPECT_THROW(MeshUtil::GenerateCircle(0, 1, 90, 0), ArgumentError);
+    const int most = std::numeric_limits<int>::max();
+    EXPECT_ERROR(MeshUtil::GenerateCircle(0, 1, 90, most), ArgumentError, "2147483647 segments");
+    EXPECT_ERROR(GetBezierPath({}, {0, 4, 0}, {4, 0, 0}, most), ArgumentError, "2147483647 points");
 }
 
 }  // namespace

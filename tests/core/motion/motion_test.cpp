@@ -75,6 +75,27 @@ TEST_F(Following, RefusesNumbersThatWouldPutTheTransformNowhere) {
     FollowTween::KillAll();
 }
 
+TEST_F(Following, ACurveBetweenItsKeysNeitherSendsItNowhereNorBack) {
+    // Each key is finite and at least 0, but after the first the curve runs off, or dips below 0.
+    FloatCurve steep;
+    steep.keys = {{0, 1, 0, 3e38f}, {2, 1, 0, 0}};
+    Follow(1)->SetEasa(steep);
+    Run(1);
+    EXPECT_TRUE(std::isfinite(pet.position().y)) << pet.position().y;
+    Run(1);
+    EXPECT_EQ(pet.position().x, 1.01f);
+    EXPECT_EQ(arrivals, 1);
+
+    pet.SetPosition({});
+    FloatCurve dipping;
+    dipping.keys = {{0, 0, 0, -50}, {1, 0, 0, 0}, {2, 5, 0, 0}};
+    Follow(1)->SetEasa(dipping);
+    Run(9);
+    EXPECT_EQ(pet.position().x, 0);
+    Run(20);
+    EXPECT_EQ(arrivals, 2);
+}
+
 TEST_F(Following, TakesListenersFromAnyThreadWhileItMovesAndCallsThem) {
     owner.SetPosition({1000, 0, 0});
     const auto follower = Follow(1);

@@ -4,6 +4,7 @@
 
 #include "orvane/engine/host/clock.h"
 
+#include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/memory_assets.h"
 #include "support/near.h"
@@ -79,6 +80,19 @@ TEST_F(Particles, StepByHandWhileTimeStandsStill) {
     Clock::SetTimeScale(1);
     StepFrames(3);
     EXPECT_EQ(system.time(), 0.75f);
+}
+
+TEST_F(Particles, RefuseAStepOrTimeByHandThatIsNoFiniteNumber) {
+    auto& system = Make(R"("duration": 0.5, "loops": true, "rate": 40, "lifetime": 0.2)");
+    EXPECT_ERROR(system.Simulate(INFINITY), ArgumentError, "cannot be Infinity");
+    EXPECT_ERROR(system.Simulate(-1), ArgumentError, "cannot be -1: it is at least 0");
+    EXPECT_ERROR(system.SetTime(NAN), ArgumentError, "A particle system's time cannot be NaN");
+    EXPECT_EQ(system.time(), 0);
+
+    // Still throwing, as if none of those had been tried.
+    system.Play();
+    StepFrames(10, 0.1f);
+    EXPECT_THAT(system.particles(), SizeIs(8));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include "orvane/engine/render/picture.h"
 
 #include <atomic>
+#include <limits>
 
 #include <gmock/gmock.h>
 
+#include "orvane/engine/render/texture.h"
 #include "orvane/engine/routines/workers.h"
 
 #include "support/expect_error.h"
@@ -44,6 +46,19 @@ TEST(Picture, DecodingAheadServesOneDecodeOfTheSameBytesWhileHeld) {
     wide.reset();
     EXPECT_EQ(Picture::Decode("3x3").size(), PixelSize(3, 3));
     EXPECT_EQ(decodes, 6);
+}
+
+TEST(Texture, TakesTheEditedRowsThatLieWithinIt) {
+    Texture texture(Picture({2, 8}));
+    const auto first = texture.revision();
+    // Up to the last row, however many are asked for.
+    texture.EditRows(5, std::numeric_limits<int>::max());
+    EXPECT_EQ(texture.RowsChangedAfter(first), std::pair(5, 3));
+
+    const auto second = texture.revision();
+    texture.EditRows(std::numeric_limits<int>::max(), 2);
+    texture.EditRows(-3, 4);
+    EXPECT_EQ(texture.RowsChangedAfter(second), std::pair(0, 1));
 }
 
 }  // namespace

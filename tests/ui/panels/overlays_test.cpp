@@ -242,6 +242,14 @@ TEST_F(Overlays, ALoadingScreenStopsAtItsMaximumAndOffersItsButtonEachTime) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Overlays, ALoadingScreenShowsAProgressBelowNoneAsItsBarDoes) {
+    auto& loading = UIMgr::GetLoading<NormaLoading>()->Open();
+    for (const float value : {-0.5f, -1e30f, -INFINITY}) {
+        loading.SetProgress(value);
+        EXPECT_EQ(loading.progressValue->text(), "0%") << value;
+    }
+}
+
 TEST_F(Overlays, ANoticeWaitsForLoadingAndOutlastsTheFadeOfTheOneBefore) {
     const auto& label = *ui->MUISystemNotify()->topNotify->msgRedText;
     auto& loading = UIMgr::GetLoading<NormaLoading>()->SetDuration(0, 0).Open();

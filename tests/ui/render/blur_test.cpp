@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -8,8 +9,10 @@
 #include "orvane/ui/panels/ui_mgr.h"
 #include "orvane/ui/render/render_manager.h"
 
+#include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/memory_assets.h"
 #include "support/offscreen.h"
 #include "support/pointing.h"
 #include "support/test_content.h"
@@ -59,6 +62,28 @@ struct Blur : testing::Test {
     Offscreen screen;
     TestContent content;
 };
+
+TEST(BlurSettings, ARendererWhosePassesNoFrameCouldDrawIsRefused) {
+    const auto renderer = [](int passes) {
+        return Format(R"({{"features": {{"Orvane.RenderKit.KawaseBlurRendererFeature": {{
+            "settings": {{"blurPasses": {0}, "downsample": 2}}}}}}}})",
+                      passes);
+    };
+    for (const int passes : {1, 32}) {
+        MemoryAssets assets;
+        assets.files["Fine.renderer"] = renderer(passes);
+        EXPECT_NO_THROW(assets.Load("Fine.renderer", TypeOf<RendererData>())) << passes;
+    }
+    // The largest would blit the screen two billion times a frame; the smallest has no 1 below it.
+    for (const int passes :
+         {0, 33, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        MemoryAssets assets;
+        assets.files["Slow.renderer"] = renderer(passes);
+        EXPECT_ERROR(
+            assets.Load("Slow.renderer", TypeOf<RendererData>()), FormatError,
+            Format("Slow.renderer: A blur cannot have {0} passes: it has 1 to 32", passes));
+    }
+}
 
 TEST_F(Blur, BlursTheSceneAndTheUiBehindAPopUpButNotThePopUp) {
     EXPECT_EQ(EdgeWidth(), 0);

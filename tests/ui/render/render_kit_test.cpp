@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "orvane/engine/host/application.h"
@@ -134,7 +136,8 @@ TEST(ParticleControls, FollowTheDistanceToTheirTarget) {
     auto& glow = effect.AddComponent<Aimed<RenderKit::ParticleRenderCtrl_Material>>();
     glow.argName = "glow";
     glow.ps = {&system};
-    effect.AddComponent<Aimed<RenderKit::ParticleRenderCtrl_MaxParticles>>().ps = {&system};
+    auto& counts = effect.AddComponent<Aimed<RenderKit::ParticleRenderCtrl_MaxParticles>>();
+    counts.ps = {&system};
 
     for (const auto& [distance, value, count] :
          {std::tuple(0.0f, 500, 100), {5.0f, 300, 50}, {20.0f, 50, 1}}) {
@@ -147,6 +150,16 @@ TEST(ParticleControls, FollowTheDistanceToTheirTarget) {
     target.SetPosition({glow.maxDistance, 0, 0});
     StepFrames();
     EXPECT_EQ(system.material->GetVector("glow"), Vector4(500, 500, 3, 4));
+
+    // Counts beyond what a system ever holds, whose difference no int holds either.
+    counts.maxParticles = std::numeric_limits<int>::max();
+    counts.minParticles = std::numeric_limits<int>::min();
+    target.SetPosition({});
+    StepFrames();
+    EXPECT_EQ(system.maxParticles, ParticleSystem::mostParticles);
+    target.SetPosition({counts.maxDistance, 0, 0});
+    StepFrames();
+    EXPECT_EQ(system.maxParticles, 0);
 }
 
 }  // namespace

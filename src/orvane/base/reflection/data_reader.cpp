@@ -78,7 +78,7 @@ private:
         shape.Set(object, value);
     }
 
-    void Read(Shape::Real shape, const Value& data, const TypeInfo&, void* object) {
+    void Read(Shape::Real shape, const Value& data, const TypeInfo& type, void* object) {
         using Limits = std::numeric_limits<double>;
         const auto* text = data.TryAs<std::string>();
         const auto is = [&](std::string_view name) { return text && *text == name; };
@@ -90,6 +90,10 @@ private:
         if (shape.isDouble) {
             Ref<double>(object) = number;
         } else {
+            // Narrowed, a finite number beyond every float would be infinite, or undefined.
+            if (std::isfinite(number) && std::abs(number) > std::numeric_limits<float>::max()) {
+                throw FormatError(Format("{0} does not fit {1}", data, type.name));
+            }
             Ref<float>(object) = static_cast<float>(number);
         }
     }

@@ -1,5 +1,7 @@
 #include "orvane/core/geometry/geometry_util.h"
 
+#include "orvane/core/math/math_util.h"
+
 namespace Orvane::Core {
 
 Vector3 GeometryUtil::GetIntersectWithLineAndPlane(Vector3 point, Vector3 direct,
@@ -10,6 +12,10 @@ Vector3 GeometryUtil::GetIntersectWithLineAndPlane(Vector3 point, Vector3 direct
 
 std::vector<Vector3> GeometryUtil::GetBezierPath(Vector3 pos0, Vector3 pos1, Vector3 pos3,
                                                  int count) {
+    if (count > MathUtil::mostPoints) {
+        throw ArgumentError(Format("A curve cannot have {0} points: it has at most {1}", count,
+                                   MathUtil::mostPoints));
+    }
     std::vector<Vector3> points;
     float t = 0;
     for (int i = 0; i < count; ++i) {
@@ -22,7 +28,9 @@ std::vector<Vector3> GeometryUtil::GetBezierPath(Vector3 pos0, Vector3 pos1, Vec
 
 std::shared_ptr<Mesh> MeshUtil::GenerateCircle(float innerRadius, float radius, float angleDegree,
                                                int segments) {
-    if (segments < 1) throw ArgumentError(Format("A ring cannot have {0} segments", segments));
+    if (segments < 1 || segments > MathUtil::mostPoints) {
+        throw ArgumentError(Format("A ring cannot have {0} segments", segments));
+    }
     std::vector<Vector3> positions;
     std::vector<Vector2> uv;
     std::vector<int> triangles;

@@ -35,6 +35,10 @@ std::vector<Vector3> DrawArc(Vector3 center, double startAngle, double sweepAngl
     if (!(startAngle + interval > startAngle && endAngle + interval > endAngle)) {
         throw ArgumentError(Format("An arc cannot be walked in steps of {0} degrees", interval));
     }
+    if (sweepAngle / interval >= mostPoints) {
+        throw ArgumentError(Format("An arc of {0} degrees in steps of {1} is more than {2} points",
+                                   sweepAngle, interval, mostPoints));
+    }
     std::vector<Vector3> points;
     for (double angle = startAngle; angle <= endAngle;) {
         const double radians = glm::radians(angle - 90);

@@ -25,9 +25,14 @@ Vector3 GetPos4Parabolic(Vector3 post1, Vector3 post2, float height, float proce
 Vector3 GetPos4ParabolicHorizontal(Vector3 post1, Vector3 post2, float width, float process,
                                    bool isRight);
 
+/// The most points, or segments, that one of the helpers that make lines and rings makes: far more
+/// than a screen shows, and 12 MB of positions, where a slip in a count or a step would take
+/// gigabytes.
+inline constexpr int mostPoints = 1'000'000;
+
 /// Points in the x-z plane, `interval` degrees apart; angle 0 lies towards -z and 90 towards +x.
 /// The end is included when a step lands on it. An interval too small to get anywhere, as 0 is,
-/// raises an ArgumentError.
+/// or that would make more than mostPoints, raises an ArgumentError.
 std::vector<Vector3> DrawArc(Vector3 center, double startAngle, double sweepAngle, double radius,
                              double interval);
 std::vector<Vector3> DrawCircle(Vector3 center, double radius, double interval);

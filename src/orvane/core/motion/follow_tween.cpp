@@ -1,6 +1,7 @@
 #include "orvane/core/motion/follow_tween.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "orvane/base/lifetime/immortal.h"
@@ -139,7 +140,11 @@ void FollowTween::Step() {
 
     const float dt = ignoreTimeScale_ ? Clock::unscaledDeltaTime() : Clock::deltaTime();
     currTime_ += dt;
-    if (curve_.keys.size() > 1) speed_ = curve_.Evaluate(currTime());
+    if (curve_.keys.size() > 1) {
+        // Between keys steep slopes may run past every float, or below 0, where no key is.
+        const float curved = curve_.Evaluate(currTime());
+        speed_ = curved > 0 ? std::min(curved, std::numeric_limits<float>::max()) : 0;
+    }
     delayTime_ = std::max(delayTime_ - dt, 0.0);
     if (delayTime_ > 0) return;
 

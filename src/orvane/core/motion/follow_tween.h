@@ -50,6 +50,8 @@ public:
     Ptr OnStart(const Action<>& callback);
     Ptr SetUpdate(bool ignoreTimeScale);
     /// With more than one key, the curve gives the speed over time. Its keys go by ascending time.
+    /// Where its slopes take it below 0 the follower rests, and where past every float it goes at
+    /// the largest.
     Ptr SetEasa(FloatCurve curve);
     Ptr SetSpeed(float value);
     Ptr SetDelay(float delayFly);

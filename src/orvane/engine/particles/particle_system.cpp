@@ -28,8 +28,15 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Simulate(float seconds) {
+    // An endless step would leave the pass at a time that is no number, never to throw again.
+    CheckNumber<ArgumentError>("A particle system's step", seconds, 0);
     Advance(seconds);
     isPlaying_ = false;
+}
+
+void ParticleSystem::SetTime(float seconds) {
+    CheckNumber<ArgumentError>("A particle system's time", seconds);
+    time_ = seconds;
 }
 
 void ParticleSystem::OnEnabled() {

@@ -35,14 +35,16 @@ public:
 
     /// Goes on with a pass that is under way; otherwise begins one.
     void Play();
-    /// Steps it by hand, playing or not. It then rests until the next Play.
+    /// Steps it by hand, playing or not. It then rests until the next Play. A length that is no
+    /// finite number of at least 0 raises an ArgumentError.
     void Simulate(float seconds);
 
     /// Until the pass has ended and its last particle is gone.
     bool isPlaying() const { return isPlaying_; }
     /// Since the pass began.
     float time() const { return time_; }
-    void SetTime(float seconds) { time_ = seconds; }
+    /// A time that is no finite number raises an ArgumentError.
+    void SetTime(float seconds);
     std::span<const Particle> particles() const { return particles_; }
 
     /// Of one pass, in seconds.

@@ -1,5 +1,7 @@
 #include "orvane/engine/render/texture.h"
 
+#include <cstdint>
+
 #include "orvane/base/lifetime/immortal.h"
 
 namespace Orvane {
@@ -31,7 +33,9 @@ void Texture::SetPicture(Picture picture) {
 Picture& Texture::EditRows(int first, int count) {
     ++revision_;
     rowRevisions_.resize(size_.y);
-    for (int y = std::max(first, 0); y < std::min(first + count, size_.y); ++y) {
+    // Summed wide, since a count to "all the rest" may be the largest int.
+    const auto end = std::min(std::int64_t{first} + count, std::int64_t{size_.y});
+    for (int y = std::max(first, 0); y < end; ++y) {
         rowRevisions_[y] = revision_;
     }
     return picture_;

@@ -24,6 +24,7 @@ public:
     const Picture& picture() const { return picture_; }
     void SetPicture(Picture picture);
     /// For changing those rows in place; they reach the renderer when the texture is next drawn.
+    /// Those beyond the picture are left out.
     Picture& EditRows(int first, int count);
 
     std::uint64_t revision() const { return revision_; }

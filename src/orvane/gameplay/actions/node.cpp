@@ -58,12 +58,14 @@ void Node::Dispose() {
 
 void Node::OnEnd() {
     if (repeatCount_ < endless) return;
-    if (repeatCount_ == endless && passFrame_ == Clock::frame()) {
+    const bool isEndless = repeatCount_ == endless;
+    if (!isEndless && !(repeatCount_ > 0 && ++curCount_ < repeatCount_)) return Finish();
+    // Passes that take no frame would otherwise fill it for as long as they last.
+    const bool isFrameFull = isEndless || passesInFrame_ >= mostPassesAFrame;
+    if (isFrameFull && passFrame_ == Clock::frame()) {
         CreatCoroutine(RunAgainNextFrame(shared_from_this()));
-    } else if (repeatCount_ == endless || (repeatCount_ > 0 && ++curCount_ < repeatCount_)) {
-        RunAgain();
     } else {
-        Finish();
+        RunAgain();
     }
 }
 
@@ -100,7 +102,9 @@ void Node::StartPass(bool resetsActions) {
                 actions_[i]->Reset();
             }
         }
-        passFrame_ = Clock::frame();
+        const int frame = Clock::frame();
+        passesInFrame_ = passFrame_ == frame ? passesInFrame_ + 1 : 1;
+        passFrame_ = frame;
         if (pass_ == current) OnRun();
     }
 }

@@ -39,6 +39,9 @@ public:
 class Node : public INode, public IRepeat, public std::enable_shared_from_this<Node> {
 public:
     static constexpr int endless = -1;
+    /// Passes that take no frame follow each other at once, up to this many in one frame; the rest
+    /// go on in the next. An endless node runs one such pass a frame.
+    static constexpr int mostPassesAFrame = 100'000;
 
     /// Raises a NullError for a null action.
     Node& Append(std::shared_ptr<IAction> action) override;
@@ -98,6 +101,8 @@ private:
     int curCount_ = 0;
     unsigned pass_ = 0;
     int passFrame_ = 0;
+    /// Begun in passFrame_.
+    int passesInFrame_ = 0;
     bool isStartingPass_ = false;
     bool isAnotherPassDue_ = false;
 };

@@ -1,6 +1,9 @@
 #include "orvane/platform/pictures/picture_files.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -11,6 +14,7 @@
 
 #include "orvane/base/errors.h"
 #include "orvane/base/text/format.h"
+#include "orvane/base/text/strings.h"
 
 namespace Orvane::PictureFiles {
 namespace {
@@ -22,6 +26,14 @@ using Stream = std::unique_ptr<SDL_RWops, decltype([](auto* s) { SDL_RWclose(s);
 void StartCodecs() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+void RefuseBeyondWhatCanBeDrawn(PixelSize size) {
+    if (std::max(size.x, size.y) <= Picture::maxFileSide) return;
+    throw FormatError(
+        Format("a picture of {0}x{1} pixels is more than the {2} a side that can be "
+               "drawn",
+               size.x, size.y, Picture::maxFileSide));
 }
 
 /// A surface keeps its top row first.
@@ -59,19 +71,90 @@ std::optional<PixelSize> SizeInHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
-Surface Load(std::string_view bytes) {
-    if (const auto size = SizeInHeader(bytes);
-        size && std::max(size->x, size->y) > Picture::maxFileSide) {
-        throw FormatError(
-            Format("a picture of {0}x{1} pixels is more than the {2} a side that "
-                   "can be drawn",
-                   size->x, size->y, Picture::maxFileSide));
+/// The value of the attribute `name` in an element's tag.
+std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name) {
+    for (auto at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        auto rest = tag.substr(at + name.size());
+        rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r\n"), rest.size()));
+        if (!rest.starts_with('=')) continue;
+        rest.remove_prefix(1);
+        rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r\n"), rest.size()));
+        if (rest.empty() || (rest[0] != '"' && rest[0] != '\'')) return std::nullopt;
+        const auto end = rest.find(rest[0], 1);
+        if (end == rest.npos) return std::nullopt;
+        return rest.substr(1, end - 1);
     }
+    return std::nullopt;
+}
+
+/// A length in pixels, at the 96 an inch at which an SVG is drawn. None for a length relative to
+/// what only drawing it would tell, such as a share or a font's size.
+std::optional<double> PixelsOf(std::string_view length) {
+    length = Strings::Trim(length);
+    double number = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), number);
+    if (error != std::errc() || !std::isfinite(number)) return std::nullopt;
+    const auto unit = Strings::Trim(length.substr(end - length.data()));
+    constexpr std::pair<std::string_view, double> units[] = {
+        {"", 1},           {"px", 1},         {"pt", 96 / 72.0}, {"pc", 16},
+        {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}};
+    for (const auto& [name, pixels] : units) {
+        if (unit == name) return number * pixels;
+    }
+    return std::nullopt;
+}
+
+/// As the root element gives it: each side from its width or height, or else from its viewBox.
+/// Where it gives neither, only drawing the picture would tell it, at whatever cost.
+std::optional<Vector2> SvgSize(std::string_view bytes) {
+    const auto start = bytes.find("<svg");
+    if (start == bytes.npos) return std::nullopt;
+    const auto tag = bytes.substr(start + 4, bytes.find('>', start) - start - 4);
+    std::optional<double> box[2];
+    if (const auto viewBox = AttributeOf(tag, "viewBox")) {
+        // Its numbers are apart by white space, commas or both.
+        std::string spaced(*viewBox);
+        std::ranges::replace_if(
+            spaced, [](unsigned char c) { return c == ',' || std::isspace(c); }, ' ');
+        auto numbers = Strings::Split(spaced, ' ');
+        std::erase_if(numbers, [](const std::string& number) { return number.empty(); });
+        for (int axis = 0; axis < 2 && numbers.size() == 4; ++axis) {
+            box[axis] = PixelsOf(numbers[2 + axis]);
+        }
+    }
+    Vector2 size;
+    for (int axis = 0; axis < 2; ++axis) {
+        const auto side = AttributeOf(tag, axis == 0 ? "width" : "height");
+        const auto pixels = side ? PixelsOf(*side) : std::nullopt;
+        const auto chosen = pixels ? pixels : box[axis];
+        if (!chosen) return std::nullopt;
+        size[axis] = static_cast<float>(std::clamp(*chosen, -1.0, 1e9));
+    }
+    return size;
+}
+
+/// Drawn at the size read from its root, so that no other reading of it can ask for more pixels.
+Surface LoadSvg(std::string_view bytes, SDL_RWops* stream) {
+    const auto size = SvgSize(bytes);
+    if (!size) {
+        throw FormatError(
+            "an SVG picture gives its width and height, or a viewBox, in pixels or in units of "
+            "length");
+    }
+    const auto pixels = glm::ivec2(glm::ceil(*size));
+    if (std::min(pixels.x, pixels.y) < 1) throw FormatError("the picture has no size");
+    RefuseBeyondWhatCanBeDrawn(pixels);
+    return Surface(IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y));
+}
+
+Surface Load(std::string_view bytes) {
+    if (const auto size = SizeInHeader(bytes)) RefuseBeyondWhatCanBeDrawn(*size);
     if (!bytes.empty() && bytes.size() <= std::numeric_limits<int>::max()) {
         const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
         if (IMG_isPNG(stream.get())) return Surface(IMG_LoadPNG_RW(stream.get()));
         if (IMG_isJPG(stream.get())) return Surface(IMG_LoadJPG_RW(stream.get()));
-        if (IMG_isSVG(stream.get())) return Surface(IMG_LoadSVG_RW(stream.get()));
+        if (IMG_isSVG(stream.get())) return LoadSvg(bytes, stream.get());
     }
     throw FormatError("not a PNG, JPEG or SVG picture");
 }

@@ -86,7 +86,8 @@ void NormaLoading::ShowProgress(float value) {
     barTween_.Kill();
     barTween_ =
         Tweens::Property(*progressImage, &Image::fillAmount, &Image::SetFillAmount, value, 0.25f);
-    progressValue->SetText(Format("{0}%", static_cast<int>(value * 100)));
+    // As the bar keeps it; a share beyond any int would have no whole number of percent.
+    progressValue->SetText(Format("{0}%", static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 100)));
 }
 
 void NormaLoading::UpdateProgress() {

@@ -24,6 +24,10 @@ void KawaseBlurRendererFeature::AddRenderPasses(std::vector<RenderPass*>& queue)
 Pass::CustomRenderPass(std::string profilerTag, KawaseBlurSettings settings)
     : profilerTag(std::move(profilerTag)), settings_(std::move(settings)) {
     if (settings_.downsample < 1) throw ArgumentError("A blur's downsample must be at least 1");
+    if (settings_.blurPasses < 1 || settings_.blurPasses > mostBlurPasses) {
+        throw ArgumentError(Format("A blur cannot have {0} passes: it has 1 to {1}",
+                                   settings_.blurPasses, mostBlurPasses));
+    }
     renderPassEvent = settings_.renderPassEvent;
 }
 

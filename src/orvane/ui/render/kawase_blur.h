@@ -9,10 +9,15 @@ namespace Orvane::RenderKit {
 /// Blurs what each camera has drawn, into a global texture or in place.
 class KawaseBlurRendererFeature : public RenderFeature {
 public:
+    /// Each pass blits the whole work texture once, reaching a texel further than the last: 32
+    /// reach some 500 texels, past which the picture is one colour, and many more stall the frame.
+    static constexpr int mostBlurPasses = 32;
+
     struct KawaseBlurSettings {
         PassEvent renderPassEvent = PassEvent::AfterTransparent;
         /// Its shader reads the distance of its samples, in texels, from "_offset".
         std::shared_ptr<Material> blurMaterial;
+        /// From 1 to mostBlurPasses; the pass refuses any other number with an ArgumentError.
         int blurPasses = 1;
         /// Divides the camera's size, for the work textures.
         int downsample = 1;

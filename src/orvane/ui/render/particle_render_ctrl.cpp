@@ -41,11 +41,14 @@ void ParticleRenderCtrl_Material::OnFrame() {
 
 void ParticleRenderCtrl_MaxParticles::OnFrame() {
     if (!target_) return;
-    const float nearness = 1 - Farness(transform(), *target_, 0, maxDistance);
-    const float count = static_cast<float>(minParticles) +
-                        static_cast<float>(maxParticles - minParticles) * nearness;
+    const double nearness = 1 - Farness(transform(), *target_, 0, maxDistance);
+    // In a double, where the difference of any two ints fits; no system holds more than its most.
+    const double count =
+        minParticles + (static_cast<double>(maxParticles) - minParticles) * nearness;
+    const double most = ParticleSystem::mostParticles;
+    const int kept = count > 0 ? static_cast<int>(std::nearbyint(std::min(count, most))) : 0;
     for (const auto& system : ps) {
-        if (system) system->maxParticles = static_cast<int>(std::nearbyint(count));
+        if (system) system->maxParticles = kept;
     }
 }
 

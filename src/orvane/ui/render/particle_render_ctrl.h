@@ -47,7 +47,7 @@ private:
                      shaderDataType, ps));
 };
 
-/// Lowers each system's maximum count with distance.
+/// Lowers each system's maximum count with distance, kept from 0 to ParticleSystem::mostParticles.
 class ParticleRenderCtrl_MaxParticles : public Component {
 public:
     std::vector<Handle<ParticleSystem>> ps;
