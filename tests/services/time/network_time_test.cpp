@@ -310,6 +310,31 @@ TEST(TimeRefresh, ClearTakesWhatTheEndOfACallbackRemovesAndAdds) {
     EXPECT_TRUE(added.expired());
 }
 
+// Each one's end allocates the next, while the chain is kept.
+bool isChainKept = true;
+void AllocateAChain(int link) {
+    const auto next = [link] {
+        if (isChainKept) AllocateAChain(link + 1);
+    };
+    TimeRefreshManager::Instance()
+        ->AllocateTimeRefresh(TimeRefreshType::IntervalHour, TimeRefreshUpdateType::Always,
+                              Format("link{0}", link), {1})
+        ->AddTimeOutCallback([onItsEnd = std::make_shared<OnScopeExit<decltype(next)>>(next)] {});
+}
+
+TEST(TimeRefresh, AClearThatItsCallbacksKeepFillingStopsAndNamesTheSchedule) {
+    const LogCapture log;
+    ClockRun run("2024-05-01 08:00:00");
+    run.Init();
+    AllocateAChain(0);
+    TimeRefreshManager::Instance()->Clear();
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr(
+                                  "The schedule link16 was allocated while all schedules went")));
+    isChainKept = false;
+    TimeRefreshManager::Instance()->Clear();
+    EXPECT_FALSE(TimeRefreshManager::Instance()->IsInTimes("link16"));
+}
+
 TEST(TimeRefresh, EachOperationFromItsOwnCallbackHolds) {
     // Whether it fires again, and whether it still holds the key's record, which a later schedule
     // of the key then finds.

@@ -104,8 +104,8 @@ void TimeRefreshManager::Clear() {
     constexpr int rounds = 16;
     for (int round = 0; !times_.empty(); ++round) {
         if (round == rounds) {
-            return LogUtil::LogErrorFormat(tag, "The schedule {0} was allocated while all went",
-                                           times_.front()->key());
+            return Log::Error(Format("The schedule {0} was allocated while all schedules went",
+                                     times_.front()->key()));
         }
         const auto gone = std::exchange(times_, {});
     }
