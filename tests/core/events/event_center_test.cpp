@@ -1,6 +1,10 @@
 #include "orvane/core/events/event_center.h"
 
+#include <memory>
+
 #include <gmock/gmock.h>
+
+#include "orvane/base/lifetime/on_scope_exit.h"
 
 #include "support/allocation_counter.h"
 #include "support/expect_error.h"
@@ -71,6 +75,26 @@ TEST(EventCenter, AListenerMayTakeABaseOfTheSentClass) {
     EXPECT_FALSE(EventCenter::SendEvent("Door", "Open", static_cast<Till*>(&lever), 1));
     EXPECT_TRUE(EventCenter::SendEvent("Door", "Open", &lever, 1));
     EXPECT_EQ(heard, "lever");
+}
+
+// The listeners left under a key whose objects are all gone go when another signature takes the
+// key; as their captures end, they may fill the table until it moves.
+TEST(EventCenter, ListenersThatGoWhenTheirKeyIsTakenAgainMayChangeTheTable) {
+    const auto fill = [] {
+        for (int id = 0; id < 500; ++id)
+            EventCenter::AddListener("Filler", std::to_string(id), [] {});
+    };
+    {
+        Till till;
+        EventCenter::AddListener(
+            "Door", "Shut",
+            Action<>(&till, [onItsEnd = std::make_shared<OnScopeExit<decltype(fill)>>(fill)] {}));
+    }
+    int heard = 0;
+    EventCenter::AddListener("Door", "Shut", [&](int) { ++heard; });
+    EXPECT_TRUE(EventCenter::SendEvent("Door", "Shut", 1));
+    EXPECT_TRUE(EventCenter::SendEvent("Filler", "499"));
+    EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Runs under ThreadSanitizer.
+#include <atomic>
 #include <functional>
 #include <future>
+#include <memory>
 #include <tuple>
 
 #include <gmock/gmock.h>
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/services/events/async_event_center.h"
 #include "orvane/services/events/interaction_events.h"
 #include "orvane/services/vibration/vibrations.h"
@@ -48,6 +51,31 @@ TEST(AsyncEventCenter, EveryFailedRemovalRaises) {
     AsyncEventCenter::RemoveListener("A", "B", listener);
     EXPECT_ERROR(AsyncEventCenter::RemoveListener("A", "B", listener), ArgumentError,
                  "没有注册事件类型为A");
+}
+
+// A listener whose captures, as they go, remove the listener of a sibling: the sweep of listeners
+// whose object is gone lets go of them only once the table is whole again.
+TEST(AsyncEventCenter, AListenerSweptAwayMayChangeTheTableAsItGoes) {
+    struct Owner : Tracked {};
+    auto owner = std::make_unique<Owner>();
+    const Action<> sibling = [] {};
+    const auto removeSibling = [&] { AsyncEventCenter::RemoveListener("Door", "Opened", sibling); };
+    auto onItsEnd = std::make_shared<OnScopeExit<decltype(removeSibling)>>(removeSibling);
+    const std::weak_ptr watched = onItsEnd;
+    AsyncEventCenter::AddListener("Door", "Opened",
+                                  Action<>(owner.get(), [onItsEnd = std::move(onItsEnd)] {}));
+    AsyncEventCenter::AddListener("Door", "Opened", Action<>([] {}));
+    AsyncEventCenter::AddListener("Door", "Opened", sibling);
+    owner.reset();
+
+    std::atomic<int> heard = 0;
+    AsyncEventCenter::AddListener("Door", "Opened", Action<>([&] { ++heard; }));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(AsyncEventCenter::SendEvent("Door", "Opened"));
+    Workers::Join();
+    EXPECT_EQ(heard, 1);
+    // The sibling is gone: removing it again finds the key but not the listener.
+    AsyncEventCenter::RemoveListener("Door", "Opened", sibling);
 }
 
 struct Gadget : IEventSender<int>, IEventReceiver<int>, Tracked {

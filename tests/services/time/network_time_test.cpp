@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/net/reachability/net_manager.h"
@@ -280,6 +281,58 @@ TEST(TimeRefresh, ACallbackMayAddAndRemoveSchedules) {
     start("b");
     StepFrames(5, 3600);
     EXPECT_EQ(fired, "c");
+}
+
+// The end of a schedule's callback may remove and allocate schedules while Clear lets go of it:
+// what goes then goes whole, and what comes goes too.
+TEST(TimeRefresh, ClearTakesWhatTheEndOfACallbackRemovesAndAdds) {
+    ClockRun run("2024-05-01 08:00:00");
+    run.Init();
+    const auto manager = TimeRefreshManager::Instance();
+    const auto allocate = [&](const std::string& key) {
+        return manager->AllocateTimeRefresh(TimeRefreshType::IntervalHour,
+                                            TimeRefreshUpdateType::Always, key, {1});
+    };
+    const auto kept = allocate("kept");
+    allocate("dropped");
+    std::weak_ptr<TimeRefresh> added;
+    const auto atItsEnd = [&] {
+        kept->StopAndRemove();
+        added = allocate("added")->Start();
+    };
+    allocate("hooked")->AddTimeOutCallback(
+        [onItsEnd = std::make_shared<OnScopeExit<decltype(atItsEnd)>>(atItsEnd)] {});
+
+    manager->Clear();
+    for (const auto* key : {"kept", "dropped", "hooked", "added"}) {
+        EXPECT_FALSE(manager->IsInTimes(key)) << key;
+    }
+    EXPECT_TRUE(added.expired());
+}
+
+// Each one's end allocates the next, while the chain is kept.
+bool isChainKept = true;
+void AllocateAChain(int link) {
+    const auto next = [link] {
+        if (isChainKept) AllocateAChain(link + 1);
+    };
+    TimeRefreshManager::Instance()
+        ->AllocateTimeRefresh(TimeRefreshType::IntervalHour, TimeRefreshUpdateType::Always,
+                              Format("link{0}", link), {1})
+        ->AddTimeOutCallback([onItsEnd = std::make_shared<OnScopeExit<decltype(next)>>(next)] {});
+}
+
+TEST(TimeRefresh, AClearThatItsCallbacksKeepFillingStopsAndNamesTheSchedule) {
+    const LogCapture log;
+    ClockRun run("2024-05-01 08:00:00");
+    run.Init();
+    AllocateAChain(0);
+    TimeRefreshManager::Instance()->Clear();
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr(
+                                  "The schedule link16 was allocated while all schedules went")));
+    isChainKept = false;
+    TimeRefreshManager::Instance()->Clear();
+    EXPECT_FALSE(TimeRefreshManager::Instance()->IsInTimes("link16"));
 }
 
 TEST(TimeRefresh, EachOperationFromItsOwnCallbackHolds) {

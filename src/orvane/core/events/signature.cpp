@@ -37,8 +37,9 @@ bool TypedListeners::Accepts(const AnyListener& listener) const {
 }
 
 void TypedListeners::Add(const AnyListener& listener) {
-    // Those left from another signature are all dead.
-    if (!signature()) listeners_.Clear();
+    // Those left from another signature are all dead. They go after this object's last use, since
+    // the end of their captures may change the table that holds it.
+    const auto left = signature() ? nullptr : listeners_.Take();
     signature_ = listener.signature;
     listeners_.Add(listener.callable);
 }

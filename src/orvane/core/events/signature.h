@@ -108,7 +108,8 @@ public:
     const Signature* signature() const { return listeners_.hasLive() ? signature_ : nullptr; }
     bool Accepts(const AnyListener& listener) const;
 
-    /// The caller has checked Accepts.
+    /// The caller has checked Accepts. The listeners that this lets go of go after its last use of
+    /// itself, so that the end of their captures may change what holds it.
     void Add(const AnyListener& listener);
     void Remove(const AnyListener& listener) { listeners_.Remove(listener.callable.get()); }
 

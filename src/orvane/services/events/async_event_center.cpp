@@ -1,6 +1,7 @@
 #include "orvane/services/events/async_event_center.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "orvane/base/lifetime/immortal.h"
 
@@ -13,8 +14,15 @@ struct ListenersByTypeAndId : TextMap<TextMap<std::vector<AnyListener>>> {};
 
 void AsyncEventCenter::AddListener(NameKey type, NameKey id, const AnyListener& callBack) {
     if (!callBack.callable) return;
+    // Listeners that leave die with this copy, after the table is whole again: the end of their
+    // captures may run any code, this table's calls among it.
+    std::vector<AnyListener> gone;
     auto& listeners = Immortal<ListenersByTypeAndId>()[type.ToString()][id.ToString()];
-    std::erase_if(listeners, [](const AnyListener& one) { return !one.callable->tether.holds(); });
+    std::erase_if(listeners, [&](const AnyListener& one) {
+        if (one.callable->tether.holds()) return false;
+        gone.push_back(one);
+        return true;
+    });
     if (!listeners.empty()) listeners.front().signature->ExpectSame(*callBack.signature, type, id);
     listeners.push_back(callBack);
 }

@@ -98,6 +98,19 @@ bool TimeRefreshManager::IsInTimes(std::string_view key) const {
                                [&](const auto& schedule) { return schedule->key() == key; });
 }
 
+void TimeRefreshManager::Clear() {
+    // Let go of outside the list, since the end of a callback's captures may add and remove
+    // schedules. One that keeps allocating as it goes is left, named, after a few rounds.
+    constexpr int rounds = 16;
+    for (int round = 0; !times_.empty(); ++round) {
+        if (round == rounds) {
+            return Log::Error(Format("The schedule {0} was allocated while all schedules went",
+                                     times_.front()->key()));
+        }
+        const auto gone = std::exchange(times_, {});
+    }
+}
+
 int TimeRefreshManager::AddDays(int days) {
     // Summed wide, since the preference is the player's to edit as well.
     const auto offset = static_cast<int>(

@@ -43,7 +43,8 @@ public:
 
     /// Both leave the records saved, and a schedule that is no longer kept saves no due time.
     void Remove(TimeRefresh::Ptr timeRefresh) { std::erase(times_, timeRefresh); }
-    void Clear() { times_.clear(); }
+    /// Also what the end of a schedule's callback allocates meanwhile.
+    void Clear();
 
     /// Moves the debug day offset, not below 0 nor beyond INT_MAX, and gives it.
     static int AddDays(int days);

@@ -30,7 +30,9 @@ Systems GetUnlockedSystems() {
 Routine TryUnlockSystems() {
     const auto known = Immortal<Registry>().systemUnlockers;
     for (const auto& [name, system] : known) {
-        if (system && !system->isUnlocked()) co_yield system->TryUnlock();
+        // Each try runs apart, so that a system that goes while it unlocks ends its own try and
+        // not those of the systems after it.
+        if (system && !system->isUnlocked()) co_yield Scheduler::Start(system->TryUnlock());
     }
 }
 

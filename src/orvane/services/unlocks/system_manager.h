@@ -19,7 +19,8 @@ void AddSystemUnlocker(ISystemUnlocker& unlocker);
 
 Systems GetUnlockedSystems();
 
-/// Lets each locked system that is known when it starts try to unlock, one after another.
+/// Lets each locked system that is known when it starts try to unlock, one after another. A system
+/// that goes while it tries, or whose try raises, ends its own try only; the error is logged.
 Routine TryUnlockSystems();
 
 /// Raised when a system unlocks through TryUnlock; not for one that is open from the start.
