@@ -1,6 +1,7 @@
 // Runs under ThreadSanitizer.
 #include <array>
 #include <condition_variable>
+#include <latch>
 
 #include <gmock/gmock.h>
 
@@ -85,6 +86,30 @@ TEST(ThreadManager, EveryDisposerButTheActionWaitsForTheActionsEnd) {
     manager->DisposeThread("Listener");
     EXPECT_TRUE(hasEnded);
     ending.join();
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+// Each action disposes the other, which then waits for it: neither may wait for the other's end,
+// and a third thread closes the ring.
+TEST(ThreadManager, ThreadsThatDisposeEachOtherBothComeBack) {
+    const LogCapture log;
+    const auto manager = ThreadManager::Instance();
+    for (const int count : {2, 3}) {
+        std::latch allRunning(count);
+        std::atomic<int> returned = 0;
+        for (int i = 0; i < count; ++i) {
+            manager
+                ->Allocate(Format("Ring{0}", i),
+                           [&, i] {
+                               allRunning.arrive_and_wait();
+                               manager->DisposeThread(Format("Ring{0}", (i + 1) % count));
+                               ++returned;
+                           })
+                ->Start();
+        }
+        manager->DisposeAllThread();
+        EXPECT_EQ(returned, count);
+    }
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 

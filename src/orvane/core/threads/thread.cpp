@@ -1,17 +1,59 @@
 #include "orvane/core/threads/thread.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <pthread.h>
 
+#include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/base/text/utf8.h"
 #include "orvane/engine/host/log.h"
 
 namespace Orvane::TreadKit {
+namespace {
+
+/// A thread is known here by its end flag, which lives as long as the object or its action.
+using Key = const std::atomic<bool>*;
+
+/// The thread whose action runs on this one; null on threads that no Thread made.
+thread_local Key ownThread = nullptr;
+
+/// Which thread's action waits for which thread to end. It never holds a ring, since a wait that
+/// would close one is not made: each of its threads would wait for the others for ever.
+class Waits {
+public:
+    /// False, and not noted, when `awaited` is `waiter` or waits for it, also through others.
+    bool Begin(Key waiter, Key awaited) {
+        std::scoped_lock lock(mutex_);
+        if (Reaches(awaited, waiter)) return false;
+        waits_.emplace_back(waiter, awaited);
+        return true;
+    }
+
+    void End(Key waiter, Key awaited) {
+        std::scoped_lock lock(mutex_);
+        waits_.erase(std::ranges::find(waits_, std::pair(waiter, awaited)));
+    }
+
+private:
+    bool Reaches(Key from, Key to) const {
+        return from == to || std::ranges::any_of(waits_, [&](const auto& wait) {
+                   return wait.first == from && Reaches(wait.second, to);
+               });
+    }
+
+    std::mutex mutex_;
+    std::vector<std::pair<Key, Key>> waits_;
+};
+
+}  // namespace
 
 Thread::~Thread() {
     Stop();
-    // Only a thread that lets go of itself can still be joinable here: it cannot join itself.
+    // Only a thread that lets go of itself, or one that its action waits for, can still be
+    // joinable here: neither could wait for it.
     if (thread_.joinable()) thread_.detach();
 }
 
@@ -23,6 +65,7 @@ void Thread::Start() {
     try {
         thread_ = std::thread([name = name_, run = std::move(work_.run), stop = stop_.get_token(),
                                hasEnded = hasEnded_]() mutable {
+            ownThread = hasEnded.get();
             constexpr std::size_t longestSystemName = 15;
             pthread_setname_np(pthread_self(),
                                std::string(Utf8::Shortened(name, longestSystemName)).c_str());
@@ -49,6 +92,12 @@ void Thread::Stop() {
         return;
     }
     lock.unlock();
+    // An action that this thread's action waits for to end cannot end first.
+    const Key waiter = ownThread;
+    if (waiter && !Immortal<Waits>().Begin(waiter, hasEnded_.get())) return;
+    const OnScopeExit waited([&] {
+        if (waiter) Immortal<Waits>().End(waiter, hasEnded_.get());
+    });
     {
         const std::scoped_lock joining(joinMutex_);
         if (thread_.joinable()) thread_.join();
