@@ -1,11 +1,14 @@
 // Runs under ThreadSanitizer.
 #include <algorithm>
 #include <array>
+#include <future>
 #include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include "orvane/base/io/files.h"
 #include "orvane/engine/routines/workers.h"
 #include "orvane/engine/scene/scene_object.h"
 
@@ -226,6 +229,62 @@ TEST(Workers, TakeWorkFromAnyThreadAndAreJoinedWithWhatItPosts) {
     }
     Workers::Join();
     EXPECT_EQ(done, 2 * posterCount * count);
+}
+
+/// Whether the thread sleeps, as one that waits for a lock or another thread does, or has ended.
+bool IsAsleep(pid_t thread) {
+    const auto stat = Files::ReadIfExists(Format("/proc/self/task/{0}/stat", thread));
+    return !stat || stat->substr(stat->rfind(')') + 2, 1) == "S";
+}
+
+// Two joiners at once, as the engine's end and a subsystem's own: each returns only once the work
+// has ended, also the one that finds the pool taken by the other.
+TEST(Workers, EveryJoinerWaitsForTheWork) {
+    std::promise<void> release;
+    std::atomic<bool> hasEnded = false;
+    Workers::Post([&, released = release.get_future()] {
+        released.wait();
+        hasEnded = true;
+    });
+    std::array<std::atomic<pid_t>, 2> joiners{};
+    std::array<std::atomic<bool>, 2> sawTheEnd{};
+    std::atomic<int> returned = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < joiners.size(); ++i) {
+            threads.emplace_back([&, i] {
+                joiners[i] = ::gettid();
+                Workers::Join();
+                sawTheEnd[i] = hasEnded.load();
+                ++returned;
+                returned.notify_all();
+            });
+        }
+        // Released once both wait, unless one has come back first.
+        while (returned == 0 && !std::ranges::all_of(joiners, [](const auto& joiner) {
+                   return joiner != 0 && IsAsleep(joiner);
+               })) {
+            std::this_thread::yield();
+        }
+        release.set_value();
+    }
+    EXPECT_TRUE(sawTheEnd[0]);
+    EXPECT_TRUE(sawTheEnd[1]);
+}
+
+// It would wait for itself, or for a joiner that waits for it.
+TEST(Workers, AWorkerCannotWaitForTheWorkers) {
+    std::promise<std::string> heard;
+    Workers::Post([&] {
+        try {
+            Workers::Join();
+            heard.set_value("joined");
+        } catch (const InvalidOperationError& error) {
+            heard.set_value(error.what());
+        }
+    });
+    EXPECT_EQ(heard.get_future().get(), "A worker cannot wait for the workers");
+    Workers::Join();
 }
 
 Task<bool> GoesOnOnTheMainThread(Task<> awaited) {

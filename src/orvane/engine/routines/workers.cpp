@@ -8,6 +8,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include "orvane/base/errors.h"
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/engine/host/log.h"
 
@@ -17,7 +18,11 @@ namespace {
 struct Pool {
     std::mutex mutex;
     std::unique_ptr<boost::asio::thread_pool> threads;
+    /// Held across a join, so that a second caller waits for the pool that the first one took.
+    std::mutex joining;
 };
+
+thread_local bool isWorker = false;
 
 std::unique_ptr<boost::asio::thread_pool> TakeThreads() {
     auto& pool = Immortal<Pool>();
@@ -33,12 +38,20 @@ void Post(Action<> work) {
     if (!pool.threads) {
         const auto count = std::clamp(std::thread::hardware_concurrency(), 4u, 8u);
         pool.threads = std::make_unique<boost::asio::thread_pool>(count);
-        std::atexit(Join);
+        // A worker that ends the process cannot wait for itself.
+        std::atexit([] {
+            if (!isWorker) Join();
+        });
     }
-    boost::asio::post(*pool.threads, [work = std::move(work)] { Log::Guarded("A worker", work); });
+    boost::asio::post(*pool.threads, [work = std::move(work)] {
+        isWorker = true;
+        Log::Guarded("A worker", work);
+    });
 }
 
 void Join() {
+    if (isWorker) throw InvalidOperationError("A worker cannot wait for the workers");
+    const std::scoped_lock lock(Immortal<Pool>().joining);
     // Work that posts more work starts another pool.
     while (const auto threads = TakeThreads()) threads->join();
 }
