@@ -8,10 +8,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include "orvane/base/io/files.h"
 #include "orvane/engine/routines/workers.h"
 #include "orvane/engine/scene/scene_object.h"
 
+#include "support/asleep.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -229,12 +229,6 @@ TEST(Workers, TakeWorkFromAnyThreadAndAreJoinedWithWhatItPosts) {
     }
     Workers::Join();
     EXPECT_EQ(done, 2 * posterCount * count);
-}
-
-/// Whether the thread sleeps, as one that waits for a lock or another thread does, or has ended.
-bool IsAsleep(pid_t thread) {
-    const auto stat = Files::ReadIfExists(Format("/proc/self/task/{0}/stat", thread));
-    return !stat || stat->substr(stat->rfind(')') + 2, 1) == "S";
 }
 
 // Two joiners at once, as the engine's end and a subsystem's own: each returns only once the work
