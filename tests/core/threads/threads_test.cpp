@@ -1,9 +1,11 @@
 // Runs under ThreadSanitizer.
 #include <array>
 #include <condition_variable>
+#include <future>
 #include <latch>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/core/logging/log_util.h"
@@ -12,6 +14,7 @@
 #include "orvane/core/threads/thread_manager.h"
 #include "orvane/engine/routines/main_thread.h"
 
+#include "support/asleep.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -110,6 +113,35 @@ TEST(ThreadManager, ThreadsThatDisposeEachOtherBothComeBack) {
         manager->DisposeAllThread();
         EXPECT_EQ(returned, count);
     }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+// One caller disposes a thread that ignores its token; meanwhile a new one of that name is pooled.
+// A second caller disposes the name: it returns only once neither of them runs.
+TEST(ThreadManager, ADisposerOfANameWaitsAlsoForTheThreadOfThatNameThatIsStopping) {
+    const LogCapture log;
+    const auto manager = ThreadManager::Instance();
+    std::promise<void> release;
+    const auto old =
+        manager->Allocate("Twice", [released = release.get_future()] { released.wait(); });
+    old->Start();
+    std::jthread first([&] { manager->DisposeThread("Twice"); });
+    std::shared_ptr<Thread> next;
+    while ((next = manager->Allocate("Twice", [] {})) == old) std::this_thread::yield();
+    next->Start();
+
+    const pid_t disposer = ::gettid();
+    std::atomic<bool> hasReturned = false;
+    std::jthread releaser([&] {
+        while (!hasReturned && !IsAsleep(disposer)) std::this_thread::yield();
+        release.set_value();
+    });
+    manager->DisposeThread("Twice");
+    hasReturned = true;
+    EXPECT_FALSE(old->isRunning());
+    EXPECT_FALSE(next->isRunning());
+    releaser.join();
+    first.join();
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
