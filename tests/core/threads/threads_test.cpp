@@ -13,6 +13,7 @@
 #include "orvane/core/threads/main_thread_manager.h"
 #include "orvane/core/threads/thread_manager.h"
 #include "orvane/engine/routines/main_thread.h"
+#include "orvane/engine/routines/workers.h"
 
 #include "support/asleep.h"
 #include "support/frames.h"
@@ -278,6 +279,17 @@ TEST(AsyncExcuter, ReportsErrorsButNotCancellation) {
     AsyncExcuter::Dispose();
     run([&] { calls += "never "; });
     EXPECT_EQ(calls, "work back ");
+}
+
+// The work is done, and its end waits for the main thread, when another thread disposes.
+TEST(AsyncExcuter, ACallbackStillToComeIsSkippedByADisposeFromAnyThread) {
+    bool hasCalledBack = false;
+    const auto task = AsyncExcuter::AsyncExecut([] {}, [&] { hasCalledBack = true; });
+    Workers::Join();
+    std::jthread([] { AsyncExcuter::Dispose(); }).join();
+    EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+    EXPECT_NO_THROW(task.Get());
+    EXPECT_FALSE(hasCalledBack);
 }
 
 TEST(AsyncExcuter, StartsFromAnyThreadAndEndsOnTheMainThread) {
