@@ -1,13 +1,12 @@
 #include "orvane/core/threads/thread.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include <pthread.h>
 
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/base/lifetime/waits.h"
 #include "orvane/base/text/utf8.h"
 #include "orvane/engine/host/log.h"
 
@@ -20,33 +19,10 @@ using Key = const std::atomic<bool>*;
 /// The thread whose action runs on this one; null on threads that no Thread made.
 thread_local Key ownThread = nullptr;
 
-/// Which thread's action waits for which thread to end. It never holds a ring, since a wait that
-/// would close one is not made: each of its threads would wait for the others for ever.
-class Waits {
-public:
-    /// False, and not noted, when `awaited` is `waiter` or waits for it, also through others.
-    bool Begin(Key waiter, Key awaited) {
-        std::scoped_lock lock(mutex_);
-        if (Reaches(awaited, waiter)) return false;
-        waits_.emplace_back(waiter, awaited);
-        return true;
-    }
-
-    void End(Key waiter, Key awaited) {
-        std::scoped_lock lock(mutex_);
-        waits_.erase(std::ranges::find(waits_, std::pair(waiter, awaited)));
-    }
-
-private:
-    bool Reaches(Key from, Key to) const {
-        return from == to || std::ranges::any_of(waits_, [&](const auto& wait) {
-                   return wait.first == from && Reaches(wait.second, to);
-               });
-    }
-
-    std::mutex mutex_;
-    std::vector<std::pair<Key, Key>> waits_;
-};
+/// Which thread's action waits for which thread to end; threads may still be stopped at exit.
+Waits<Key>& TheWaits() {
+    return Immortal<Waits<Key>>();
+}
 
 }  // namespace
 
@@ -94,9 +70,9 @@ void Thread::Stop() {
     lock.unlock();
     // An action that this thread's action waits for to end cannot end first.
     const Key waiter = ownThread;
-    if (waiter && !Immortal<Waits>().Begin(waiter, hasEnded_.get())) return;
+    if (waiter && !TheWaits().Begin(waiter, hasEnded_.get())) return;
     const OnScopeExit waited([&] {
-        if (waiter) Immortal<Waits>().End(waiter, hasEnded_.get());
+        if (waiter) TheWaits().End(waiter, hasEnded_.get());
     });
     {
         const std::scoped_lock joining(joinMutex_);
