@@ -1,5 +1,6 @@
 // Runs under ThreadSanitizer.
 #include <functional>
+#include <latch>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -223,6 +224,24 @@ TEST(LogUtil, WritesTaggedLinesOnlyWhileOpen) {
     EXPECT_THAT(log.lines(), ElementsAre("--->>>[0]plain", testing::StartsWith("日志Tag不能不写"),
                                          "MeasureTimeUtil--->>>[1]Init took 250 ms"));
     EXPECT_EQ(log.errors().size(), 1);
+}
+
+// Each switch turns the log over, also one that comes at the same moment from another thread: an
+// even number of them leaves it as it was.
+TEST(LogUtil, SwitchesFromManyThreadsAtOnceAreAllCounted) {
+    constexpr int threadCount = 4;
+    const bool before = LogUtil::enable();
+    std::latch ready(threadCount);
+    {
+        std::vector<std::jthread> switchers;
+        for (int i = 0; i < threadCount; ++i) {
+            switchers.emplace_back([&] {
+                ready.arrive_and_wait();
+                for (int round = 0; round < 20'000; ++round) LogUtil::Switch();
+            });
+        }
+    }
+    EXPECT_EQ(LogUtil::enable(), before);
 }
 
 }  // namespace

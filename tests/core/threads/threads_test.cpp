@@ -1,8 +1,11 @@
 // Runs under ThreadSanitizer.
 #include <array>
 #include <condition_variable>
+#include <future>
+#include <latch>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "orvane/base/lifetime/on_scope_exit.h"
 #include "orvane/core/logging/log_util.h"
@@ -10,7 +13,9 @@
 #include "orvane/core/threads/main_thread_manager.h"
 #include "orvane/core/threads/thread_manager.h"
 #include "orvane/engine/routines/main_thread.h"
+#include "orvane/engine/routines/workers.h"
 
+#include "support/asleep.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -85,6 +90,59 @@ TEST(ThreadManager, EveryDisposerButTheActionWaitsForTheActionsEnd) {
     manager->DisposeThread("Listener");
     EXPECT_TRUE(hasEnded);
     ending.join();
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+// Each action disposes the other, which then waits for it: neither may wait for the other's end,
+// and a third thread closes the ring.
+TEST(ThreadManager, ThreadsThatDisposeEachOtherBothComeBack) {
+    const LogCapture log;
+    const auto manager = ThreadManager::Instance();
+    for (const int count : {2, 3}) {
+        std::latch allRunning(count);
+        std::atomic<int> returned = 0;
+        for (int i = 0; i < count; ++i) {
+            manager
+                ->Allocate(Format("Ring{0}", i),
+                           [&, i] {
+                               allRunning.arrive_and_wait();
+                               manager->DisposeThread(Format("Ring{0}", (i + 1) % count));
+                               ++returned;
+                           })
+                ->Start();
+        }
+        manager->DisposeAllThread();
+        EXPECT_EQ(returned, count);
+    }
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
+// One caller disposes a thread that ignores its token; meanwhile a new one of that name is pooled.
+// A second caller disposes the name: it returns only once neither of them runs.
+TEST(ThreadManager, ADisposerOfANameWaitsAlsoForTheThreadOfThatNameThatIsStopping) {
+    const LogCapture log;
+    const auto manager = ThreadManager::Instance();
+    std::promise<void> release;
+    const auto old =
+        manager->Allocate("Twice", [released = release.get_future()] { released.wait(); });
+    old->Start();
+    std::jthread first([&] { manager->DisposeThread("Twice"); });
+    std::shared_ptr<Thread> next;
+    while ((next = manager->Allocate("Twice", [] {})) == old) std::this_thread::yield();
+    next->Start();
+
+    const pid_t disposer = ::gettid();
+    std::atomic<bool> hasReturned = false;
+    std::jthread releaser([&] {
+        while (!hasReturned && !IsAsleep(disposer)) std::this_thread::yield();
+        release.set_value();
+    });
+    manager->DisposeThread("Twice");
+    hasReturned = true;
+    EXPECT_FALSE(old->isRunning());
+    EXPECT_FALSE(next->isRunning());
+    releaser.join();
+    first.join();
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
@@ -221,6 +279,17 @@ TEST(AsyncExcuter, ReportsErrorsButNotCancellation) {
     AsyncExcuter::Dispose();
     run([&] { calls += "never "; });
     EXPECT_EQ(calls, "work back ");
+}
+
+// The work is done, and its end waits for the main thread, when another thread disposes.
+TEST(AsyncExcuter, ACallbackStillToComeIsSkippedByADisposeFromAnyThread) {
+    bool hasCalledBack = false;
+    const auto task = AsyncExcuter::AsyncExecut([] {}, [&] { hasCalledBack = true; });
+    Workers::Join();
+    std::jthread([] { AsyncExcuter::Dispose(); }).join();
+    EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+    EXPECT_NO_THROW(task.Get());
+    EXPECT_FALSE(hasCalledBack);
 }
 
 TEST(AsyncExcuter, StartsFromAnyThreadAndEndsOnTheMainThread) {

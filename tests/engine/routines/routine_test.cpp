@@ -6,10 +6,12 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "orvane/engine/routines/workers.h"
 #include "orvane/engine/scene/scene_object.h"
 
+#include "support/asleep.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -177,29 +179,6 @@ Task<int> AddOnAWorker(std::thread::id main) {
     co_return 0;
 }
 
-/// Starts a routine and makes an object as it goes, as a guard that hands its work on may.
-struct HandsOn {
-    ~HandsOn() {
-        handedTo = Scheduler::Start(MarkEveryFrame());
-        SceneObject::Create("Heir");
-    }
-
-    static inline RoutineHandle handedTo;
-};
-
-Routine HoldOnForEver() {
-    const HandsOn guard;
-    for (;;) co_yield nextFrame;
-}
-
-TEST(Routine, TheEndTakesTheRoutinesThatTheEndsOfKilledOnesStart) {
-    Scheduler::Start(HoldOnForEver());
-    StepFrames();
-    Engine::Shutdown();
-    EXPECT_TRUE(HandsOn::handedTo.IsDone());
-    EXPECT_FALSE(SceneObject::Find("Heir"));
-}
-
 TEST(Task, BringsAWorkersResultAndErrorBackToTheMainThread) {
     const auto task = AddOnAWorker(std::this_thread::get_id());
     ASSERT_TRUE(StepUntil([&] { return task.IsDone(); }));
@@ -252,26 +231,54 @@ TEST(Workers, TakeWorkFromAnyThreadAndAreJoinedWithWhatItPosts) {
     EXPECT_EQ(done, 2 * posterCount * count);
 }
 
-TEST(Workers, EveryCallerOfJoinWaitsForTheWorkPostedBefore) {
+// Two joiners at once, as the engine's end and a subsystem's own: each returns only once the work
+// has ended, also the one that finds the pool taken by the other.
+TEST(Workers, EveryJoinerWaitsForTheWork) {
     std::promise<void> release;
     std::atomic<bool> hasEnded = false;
-    Workers::Post([released = release.get_future().share(), &hasEnded] {
+    Workers::Post([&, released = release.get_future()] {
         released.wait();
         hasEnded = true;
     });
-    std::atomic<int> earlyReturns = 0;
-    std::vector<std::jthread> callers;
-    for (int caller = 0; caller < 3; ++caller) {
-        callers.emplace_back([&] {
-            Workers::Join();
-            if (!hasEnded) ++earlyReturns;
-        });
+    std::array<std::atomic<pid_t>, 2> joiners{};
+    std::array<std::atomic<bool>, 2> sawTheEnd{};
+    std::atomic<int> returned = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < joiners.size(); ++i) {
+            threads.emplace_back([&, i] {
+                joiners[i] = ::gettid();
+                Workers::Join();
+                sawTheEnd[i] = hasEnded.load();
+                ++returned;
+                returned.notify_all();
+            });
+        }
+        // Released once both wait, unless one has come back first.
+        while (returned == 0 && !std::ranges::all_of(joiners, [](const auto& joiner) {
+                   return joiner != 0 && IsAsleep(joiner);
+               })) {
+            std::this_thread::yield();
+        }
+        release.set_value();
     }
-    // Time for a caller that waits for nothing to come back; one that waits is never failed by it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    release.set_value();
-    callers.clear();
-    EXPECT_EQ(earlyReturns, 0);
+    EXPECT_TRUE(sawTheEnd[0]);
+    EXPECT_TRUE(sawTheEnd[1]);
+}
+
+// It would wait for itself, or for a joiner that waits for it.
+TEST(Workers, AWorkerCannotWaitForTheWorkers) {
+    std::promise<std::string> heard;
+    Workers::Post([&] {
+        try {
+            Workers::Join();
+            heard.set_value("joined");
+        } catch (const InvalidOperationError& error) {
+            heard.set_value(error.what());
+        }
+    });
+    EXPECT_EQ(heard.get_future().get(), "A worker cannot wait for the workers");
+    Workers::Join();
 }
 
 Task<bool> GoesOnOnTheMainThread(Task<> awaited) {

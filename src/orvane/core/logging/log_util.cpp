@@ -6,6 +6,12 @@ namespace Orvane::Core {
 
 constinit std::atomic<bool> LogUtil::enable_ = false;
 
+void LogUtil::Switch() {
+    bool was = enable();
+    while (!enable_.compare_exchange_weak(was, !was, std::memory_order_relaxed)) {
+    }
+}
+
 void LogUtil::Write(LogLevel level, std::string_view tag, std::string_view text) {
     if (enable()) Orvane::Log::Write(level, Format("{0}--->>>[{1}]{2}", tag, Clock::frame(), text));
 }

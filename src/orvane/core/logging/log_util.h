@@ -14,7 +14,8 @@ class LogUtil {
 public:
     static void Open() { SetEnable(true); }
     static void Close() { SetEnable(false); }
-    static void Switch() { SetEnable(!enable()); }
+    /// Two threads' switches at once both count.
+    static void Switch();
     static void SetEnable(bool enable) { enable_ = enable; }
     static bool enable() { return enable_.load(std::memory_order_relaxed); }
 

@@ -37,6 +37,8 @@ Task<> AsyncExcuter::AsyncExecut(Action<> action, Action<> callBack) {
     } catch (const CancelledError&) {
         co_return;
     }
+    // Also when the work was done, but its end still waited for this frame.
+    if (Immortal<Executer>().cancellationTokenSource.stop_requested()) co_return;
     callBack();
 }
 

@@ -42,9 +42,10 @@ public:
     /// Raises an InvalidOperationError the second time.
     void Start();
 
-    /// Asks the action to end, and waits for that unless it is the action itself that asks. Every
-    /// other caller waits, also one that comes while another is waiting. Asked before the start,
-    /// it holds for the action from its start.
+    /// Asks the action to end, and waits for that unless it is the action itself that asks, or the
+    /// action of a thread that this one's action waits for, also through others: neither could end
+    /// first. Every other caller waits, also one that comes while another is waiting. Asked before
+    /// the start, it holds for the action from its start.
     void Stop();
 
 private:

@@ -53,13 +53,13 @@ void ThreadManager::DisposeThread(std::string_view threadName) {
     Threads threads;
     std::unique_lock lock(poolMutex_);
     const auto ended = TakeEnded();  // Let go of with `threads`, after the lock.
+    // Also those of that name that another caller is disposing, beside a new one in the pool.
+    std::ranges::copy_if(stopping_, std::back_inserter(threads),
+                         [&](const auto& thread) { return thread->name() == threadName; });
     if (const auto* pooled = threadPool_.Find(threadName)) {
         threads.push_back(*pooled);
         stopping_.push_back(*pooled);
         threadPool_.erase(threadName);
-    } else {
-        std::ranges::copy_if(stopping_, std::back_inserter(threads),
-                             [&](const auto& thread) { return thread->name() == threadName; });
     }
     lock.unlock();
     if (threads.empty()) return LogMissing(threadName);

@@ -34,8 +34,9 @@ public:
 
     /// Logs an error and gives null for a name that is not pooled.
     std::shared_ptr<Thread> GetThread(std::string_view threadName) const;
-    /// Stops the thread and waits for it, unless called from it. A thread that another caller is
-    /// disposing is waited for too; a name that is neither pooled nor being disposed logs an error.
+    /// Stops the thread and waits for it, unless called from it. A thread of that name that another
+    /// caller is disposing is waited for too, also beside a new one in the pool; a name that is
+    /// neither pooled nor being disposed logs an error.
     void DisposeThread(std::string_view threadName);
     /// Stops and waits for the pooled threads, those being disposed and the unpooled ones.
     void DisposeAllThread();

@@ -1,7 +1,6 @@
 #include "orvane/engine/routines/workers.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -9,6 +8,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include "orvane/base/errors.h"
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/engine/host/log.h"
 
@@ -18,10 +18,17 @@ namespace {
 struct Pool {
     std::mutex mutex;
     std::unique_ptr<boost::asio::thread_pool> threads;
-    /// Pools that a caller of Join has taken and not yet joined; every other caller waits for them.
-    int joining = 0;
-    std::condition_variable joined;
+    /// Held across a join, so that a second caller waits for the pool that the first one took.
+    std::mutex joining;
 };
+
+thread_local bool isWorker = false;
+
+std::unique_ptr<boost::asio::thread_pool> TakeThreads() {
+    auto& pool = Immortal<Pool>();
+    std::scoped_lock lock(pool.mutex);
+    return std::move(pool.threads);
+}
 
 }  // namespace
 
@@ -31,30 +38,22 @@ void Post(Action<> work) {
     if (!pool.threads) {
         const auto count = std::clamp(std::thread::hardware_concurrency(), 4u, 8u);
         pool.threads = std::make_unique<boost::asio::thread_pool>(count);
-        std::atexit(Join);
+        // A worker that ends the process cannot wait for itself.
+        std::atexit([] {
+            if (!isWorker) Join();
+        });
     }
-    boost::asio::post(*pool.threads, [work = std::move(work)] { Log::Guarded("A worker", work); });
+    boost::asio::post(*pool.threads, [work = std::move(work)] {
+        isWorker = true;
+        Log::Guarded("A worker", work);
+    });
 }
 
 void Join() {
-    auto& pool = Immortal<Pool>();
-    std::unique_lock lock(pool.mutex);
-    for (;;) {
-        if (auto threads = std::move(pool.threads)) {
-            // Work that posts more work starts another pool, which the loop takes next.
-            ++pool.joining;
-            lock.unlock();
-            threads->join();
-            threads.reset();
-            lock.lock();
-            --pool.joining;
-            pool.joined.notify_all();
-        } else if (pool.joining == 0) {
-            return;
-        } else {
-            pool.joined.wait(lock);
-        }
-    }
+    if (isWorker) throw InvalidOperationError("A worker cannot wait for the workers");
+    const std::scoped_lock lock(Immortal<Pool>().joining);
+    // Work that posts more work starts another pool.
+    while (const auto threads = TakeThreads()) threads->join();
 }
 
 }  // namespace Orvane::Workers

@@ -13,7 +13,8 @@ namespace Orvane::Workers {
 /// From any thread; nobody waits for it. An error is logged.
 void Post(Action<> work);
 
-/// Waits for all work that was posted. The pool starts anew when it is needed again.
+/// Waits for all work that was posted, also when another thread joins at the same time. The pool
+/// starts anew when it is needed again. Not from a worker, which raises an InvalidOperationError.
 void Join();
 
 /// Runs `work` on a worker, and completes on the main thread with its result or its error; with a

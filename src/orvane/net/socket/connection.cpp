@@ -13,6 +13,7 @@
 #include <boost/asio/write.hpp>
 
 #include "orvane/base/lifetime/on_scope_exit.h"
+#include "orvane/base/lifetime/waits.h"
 #include "orvane/core/logging/log_util.h"
 
 namespace Orvane::NetKit::Detail {
@@ -32,35 +33,8 @@ std::atomic<bool> arePlainNamesTaken = false;
 /// The connection whose thread this is, if any.
 thread_local const Connection* ownConnection = nullptr;
 
-/// Which connection's thread waits for which connection to end. It never holds a ring, since a wait
-/// that would close one is not begun.
-class Waits {
-public:
-    /// False, and not noted, when the threads of `awaited` are `waiter`'s or wait for it.
-    bool Begin(const Connection* waiter, const Connection* awaited) {
-        std::scoped_lock lock(mutex_);
-        if (Reaches(awaited, waiter)) return false;
-        waits_.emplace_back(waiter, awaited);
-        return true;
-    }
-
-    void End(const Connection* waiter, const Connection* awaited) {
-        std::scoped_lock lock(mutex_);
-        waits_.erase(std::ranges::find(waits_, std::pair(waiter, awaited)));
-    }
-
-private:
-    bool Reaches(const Connection* from, const Connection* to) const {
-        return from == to || std::ranges::any_of(waits_, [&](const auto& wait) {
-                   return wait.first == from && Reaches(wait.second, to);
-               });
-    }
-
-    std::mutex mutex_;
-    std::vector<std::pair<const Connection*, const Connection*>> waits_;
-};
-
-Waits waits;
+/// Which connection's thread waits for which connection to end.
+Waits<const Connection*> waits;
 
 /// Held while any client decodes a message and runs its listeners: the protocol registry and its
 /// listeners are shared by all clients, so none of them may run on two threads at once.
