@@ -6,6 +6,7 @@
 
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/host/clock.h"
+#include "orvane/engine/scene/world.h"
 #include "orvane/services/time/time_manager.h"
 
 #include "support/frames.h"
@@ -190,6 +191,34 @@ TEST_F(SceneEffects, TheTimelineVariantPlaysItsClipAndAWrongTypeLeavesNothingBeh
     EXPECT_THAT(effect->transform().localScale(), IsNear(Vector3(2)));
     Pass(0.5f);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(SceneEffects, ThousandsOfPlaysOfEveryKindComeBackToTheSameObjectsAndReferences) {
+    const auto count = [] {
+        std::size_t n = 0;
+        for (const auto* root : World::Get().roots())
+            n += root->GetComponentsInChildren<Transform>(true).size();
+        return n;
+    };
+    const auto round = [&](int turn) {
+        const auto mode = turn % 3 ? RecycleMode::Recycle : RecycleMode::Destroy;
+        const std::string names[] = {"First.prefab", "Max.prefab", "Custom.prefab", "Always.prefab",
+                                     "Timed.prefab"};
+        const auto effect = SceneEffect::Allocate(names[turn % 5], mode);
+        effect->Play({}, {}, one, countEnd);
+        if (turn % 2) effect->Play({}, {}, one, countEnd);
+        Pass(0.5f);
+        if ((turn % 5 == 3 || turn % 7 == 0) && effect && effect->isLive()) effect->Recycle();
+    };
+    for (int turn = 0; turn < 20; ++turn) round(turn);
+    Pass(4);
+    const auto objects = count();
+    const int held = HeldReferences();
+    for (int turn = 0; turn < 2000; ++turn) round(turn);
+    Pass(4);
+    EXPECT_EQ(count(), objects);
+    EXPECT_EQ(HeldReferences(), held);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
 }  // namespace
