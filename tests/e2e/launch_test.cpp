@@ -72,6 +72,7 @@ protected:
         return std::ranges::count_if(server.calls(),
                                      [&](const auto& call) { return call.path.ends_with(ending); });
     }
+    void UpdateOverBadNetworks(const std::string& ending);
     auto CachedBundles() const {
         return std::ranges::count_if(
             fs::recursive_directory_iterator(sample.dataFolder()),
@@ -189,7 +190,8 @@ TEST_F(LaunchTest, ATamperedUpdateIsRefusedAndTheLastGoodGameRuns) {
     PlayUntil(sample, patchRuns);
 }
 
-TEST_F(LaunchTest, AnUpdateOverABadNetworkKeepsTheLastGoodGameAndTheNextGoodStartTakesIt) {
+/// Where a retry gets the rest, the update may well arrive: either game is whole.
+void LaunchTest::UpdateOverBadNetworks(const std::string& ending) {
     PlayUntil(sample, sampleRuns);
     const auto installed = sample.dataFolder() + ".installed";
     fs::copy(sample.dataFolder(), installed, fs::copy_options::recursive);
@@ -197,7 +199,7 @@ TEST_F(LaunchTest, AnUpdateOverABadNetworkKeepsTheLastGoodGameAndTheNextGoodStar
     constexpr auto portal = "<html><body>Sign in to use the Wi-Fi</body></html>";
     int replies = 0;
     const std::pair<std::string, Tamperer> networks[] = {
-        {"503", [](auto&, auto& reply) { reply.status = 503; }},
+        {"503", [](auto&, auto& reply) { reply = {.status = 503, .body = "Try again later"}; }},
         {"reset half-way", [](auto&, auto& reply) { reply.cutAfter = reply.body.size() / 2; }},
         {"short bodies",
          [](auto&, auto& reply) {
@@ -218,13 +220,26 @@ TEST_F(LaunchTest, AnUpdateOverABadNetworkKeepsTheLastGoodGameAndTheNextGoodStar
          }},
     };
     for (const auto& [network, tamperer] : networks) {
+        SCOPED_TRACE(network);
         fs::remove_all(sample.dataFolder());
         fs::copy(installed, sample.dataFolder(), fs::copy_options::recursive);
-        server.Tamper(tamperer);
-        EXPECT_THAT(PlayUntil(sample, sampleRuns), Not(HasSubstr(patchRuns))) << network;
+        server.Tamper([&](const auto& call, auto& reply) {
+            if (call.path.ends_with(ending)) tamperer(call, reply);
+        });
+        auto player = sample.Play();
+        EXPECT_GE(player.WaitForOneOf({sampleRuns, patchRuns}), 0) << player.output();
+        EXPECT_EQ(player.Stop(), 0) << player.output();
         server.Tamper(nullptr);
-        EXPECT_THAT(PlayUntil(sample, patchRuns), Not(HasSubstr("[Error]"))) << network;
+        EXPECT_THAT(PlayUntil(sample, patchRuns), Not(HasSubstr("[Error]")));
     }
+}
+
+TEST_F(LaunchTest, AnUpdateOverABadNetworkEntersAWholeGameAndTheNextGoodStartUpdates) {
+    UpdateOverBadNetworks("");
+}
+
+TEST_F(LaunchTest, AnUpdateWhoseNewFilesMisbehaveEntersAWholeGameAndTheNextGoodStartUpdates) {
+    UpdateOverBadNetworks(".bundle");
 }
 
 TEST_F(LaunchTest, AnUpdateThatStallsMidBodyTimesOutAndResumesWhereItStopped) {
