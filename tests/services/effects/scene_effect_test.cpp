@@ -6,7 +6,6 @@
 
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/host/clock.h"
-#include "orvane/engine/scene/world.h"
 #include "orvane/services/time/time_manager.h"
 
 #include "support/frames.h"
@@ -194,12 +193,6 @@ TEST_F(SceneEffects, TheTimelineVariantPlaysItsClipAndAWrongTypeLeavesNothingBeh
 }
 
 TEST_F(SceneEffects, ThousandsOfPlaysOfEveryKindComeBackToTheSameObjectsAndReferences) {
-    const auto count = [] {
-        std::size_t n = 0;
-        for (const auto* root : World::Get().roots())
-            n += root->GetComponentsInChildren<Transform>(true).size();
-        return n;
-    };
     const auto round = [&](int turn) {
         const auto mode = turn % 3 ? RecycleMode::Recycle : RecycleMode::Destroy;
         const std::string names[] = {"First.prefab", "Max.prefab", "Custom.prefab", "Always.prefab",
@@ -212,11 +205,11 @@ TEST_F(SceneEffects, ThousandsOfPlaysOfEveryKindComeBackToTheSameObjectsAndRefer
     };
     for (int turn = 0; turn < 20; ++turn) round(turn);
     Pass(4);
-    const auto objects = count();
+    const auto objects = SceneObjects();
     const int held = HeldReferences();
     for (int turn = 0; turn < 2000; ++turn) round(turn);
     Pass(4);
-    EXPECT_EQ(count(), objects);
+    EXPECT_EQ(SceneObjects(), objects);
     EXPECT_EQ(HeldReferences(), held);
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "orvane/core/events/event_center.h"
-#include "orvane/engine/scene/world.h"
 #include "orvane/ui/localization/localization.h"
 #include "orvane/ui/panels/ui_mgr.h"
 #include "orvane/ui/popups/pop_mgr.h"
@@ -367,12 +366,6 @@ TEST_F(Overlays, AThousandRoundsOfEveryOverlayComeBackToTheSamePixelsAndObjects)
     ASSERT_TRUE(StepUntil([&] { return process.IsDone(); }));
     auto& label = SceneObject::CreateRect("Label", ui->MNormalLayer().get()).AddComponent<Text>();
     label.sceneObject().AddComponent<Localization>().ID = "hi";
-    const auto countObjects = [] {
-        std::size_t count = 0;
-        for (const auto* root : World::Get().roots())
-            count += root->GetComponentsInChildren<Transform>(true).size();
-        return count;
-    };
     auto& loading = *UIMgr::GetLoading<NormaLoading>();
     const auto play = [&](int round) {
         switch (round % 5) {
@@ -405,13 +398,13 @@ TEST_F(Overlays, AThousandRoundsOfEveryOverlayComeBackToTheSamePixelsAndObjects)
     for (int round = 0; round < 10; ++round) play(round);
     rest();
     const auto before = screen.Capture();
-    const auto objectsBefore = countObjects();
+    const auto objectsBefore = SceneObjects();
     const int referencesBefore = HeldReferences();
     const LogCapture log;
 
     for (int round = 0; round < 1000; ++round) play(round);
     rest();
-    EXPECT_EQ(countObjects(), objectsBefore);
+    EXPECT_EQ(SceneObjects(), objectsBefore);
     EXPECT_EQ(HeldReferences(), referencesBefore);
     const auto after = screen.Capture();
     EXPECT_TRUE(std::ranges::equal(after.pixels(), before.pixels()));
