@@ -110,6 +110,29 @@ TEST_F(AssetLoads, OnlyASceneThatLoadedIsRegisteredAndReported) {
     EXPECT_TRUE(SceneManager::currentScenes().empty());
 }
 
+TEST_F(AssetLoads, AThousandLoadsAndUnloadsOfASceneLeaveNothingBehind) {
+    const auto objects = SceneObjects();
+    const int references = HeldReferences();
+    for (int turn = 0; turn < 1000; ++turn) {
+        const auto loader = SceneLoader::NewLoader(
+            "Cave.scene", turn % 2 ? SceneMode::Additive : SceneMode::Single);
+        bool done = false;
+        loader->AddOnLoadSceneComplete([&](const auto&) { done = true; })->StartLoad();
+        ASSERT_TRUE(StepUntil([&] { return done; })) << turn;
+        // What the game puts into the scene goes with it, and gives back its reference.
+        const auto coin =
+            assets.LoadTemplateSync<Coin>("Coin.prefab", &SceneObject::Find("Cave")->transform());
+        ASSERT_TRUE(coin);
+        bool gone = false;
+        SceneManager::UnloadSceneAsync("Cave.scene", [&] { gone = true; });
+        ASSERT_TRUE(StepUntil([&] { return gone; })) << turn;
+        StepFrames();
+    }
+    EXPECT_TRUE(SceneManager::currentScenes().empty());
+    EXPECT_EQ(SceneObjects(), objects);
+    EXPECT_EQ(HeldReferences(), references);
+}
+
 TEST(BuiltInContent, IsReadThroughWebRequestsOnAndroid) {
     Application::host().platform = Platform::Android;
     TestContent content;

@@ -52,6 +52,8 @@ std::string BundleOf(const StagedSample& sample, std::string_view asset) {
 
 class LaunchTest : public testing::Test {
 protected:
+    using Tamperer = HttpServer::Tamperer;
+
     LaunchTest() {
         server.ServeFolder(sample.serverFolder());
         sample.Publish(server.port());
@@ -70,6 +72,7 @@ protected:
         return std::ranges::count_if(server.calls(),
                                      [&](const auto& call) { return call.path.ends_with(ending); });
     }
+    void UpdateOverBadNetworks(const std::string& ending);
     auto CachedBundles() const {
         return std::ranges::count_if(
             fs::recursive_directory_iterator(sample.dataFolder()),
@@ -185,6 +188,66 @@ TEST_F(LaunchTest, ATamperedUpdateIsRefusedAndTheLastGoodGameRuns) {
     }
     server.Tamper(nullptr);
     PlayUntil(sample, patchRuns);
+}
+
+/// Where a retry gets the rest, the update may well arrive: either game is whole.
+void LaunchTest::UpdateOverBadNetworks(const std::string& ending) {
+    PlayUntil(sample, sampleRuns);
+    const auto installed = sample.dataFolder() + ".installed";
+    fs::copy(sample.dataFolder(), installed, fs::copy_options::recursive);
+    PublishPatch();
+    constexpr auto portal = "<html><body>Sign in to use the Wi-Fi</body></html>";
+    int replies = 0;
+    const std::pair<std::string, Tamperer> networks[] = {
+        {"503", [](auto&, auto& reply) { reply = {.status = 503, .body = "Try again later"}; }},
+        {"reset half-way", [](auto&, auto& reply) { reply.cutAfter = reply.body.size() / 2; }},
+        {"short bodies",
+         [](auto&, auto& reply) {
+             reply.claimedLength = reply.body.size();
+             reply.cutAfter = reply.body.size() * 3 / 4;
+         }},
+        {"a portal page",
+         [=](auto&, auto& reply) {
+             reply = {.body = portal, .headers = {{"Content-Type", "text/html"}}};
+         }},
+        {"a redirect loop",
+         [](const auto& call, auto& reply) {
+             reply = {.status = 302, .headers = {{"Location", call.target}}};
+         }},
+        {"flapping",
+         [&](auto&, auto& reply) {
+             if (++replies % 2 == 0) reply.cutAfter = 0;
+         }},
+    };
+    for (const auto& [network, tamperer] : networks) {
+        SCOPED_TRACE(network);
+        fs::remove_all(sample.dataFolder());
+        fs::copy(installed, sample.dataFolder(), fs::copy_options::recursive);
+        server.Tamper([&](const auto& call, auto& reply) {
+            if (call.path.ends_with(ending)) tamperer(call, reply);
+        });
+        auto player = sample.Play();
+        EXPECT_GE(player.WaitForOneOf({sampleRuns, patchRuns}), 0) << player.output();
+        EXPECT_EQ(player.Stop(), 0) << player.output();
+        server.Tamper(nullptr);
+        EXPECT_THAT(PlayUntil(sample, patchRuns), Not(HasSubstr("[Error]")));
+    }
+}
+
+TEST_F(LaunchTest, AnUpdateOverABadNetworkEntersAWholeGameAndTheNextGoodStartUpdates) {
+    UpdateOverBadNetworks("");
+}
+
+TEST_F(LaunchTest, AnUpdateWhoseNewFilesMisbehaveEntersAWholeGameAndTheNextGoodStartUpdates) {
+    UpdateOverBadNetworks(".bundle");
+}
+
+TEST_F(LaunchTest, AnUpdateThatStallsMidBodyTimesOutAndResumesWhereItStopped) {
+    PlayUntil(sample, sampleRuns);
+    PublishPatch();
+    TamperWith(".bundle", [](auto& reply) { reply.stallAfter = reply.body.size() / 2; });
+    EXPECT_THAT(PlayUntil(sample, patchRuns), Not(HasSubstr("[Error]")));
+    EXPECT_GT(Requests(".bundle"), 1);
 }
 
 TEST_F(LaunchTest, APlayerKilledDuringAnUpdateKeepsItsGameAndLaterFinishesTheUpdate) {

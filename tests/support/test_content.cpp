@@ -7,6 +7,7 @@
 #include "orvane/content/version/app_manager.h"
 #include "orvane/engine/host/application.h"
 #include "orvane/engine/host/settings.h"
+#include "orvane/engine/scene/world.h"
 
 #include "support/frames.h"
 
@@ -65,6 +66,13 @@ int HeldReferences() {
     int count = 0;
     for (const auto& [location, held] : AssetsKit::AssetsManager::Instance().assetsRefDic())
         count += held.refCount();
+    return count;
+}
+
+std::size_t SceneObjects() {
+    std::size_t count = 0;
+    for (const auto* root : World::Get().roots())
+        count += root->GetComponentsInChildren<Transform>(true).size();
     return count;
 }
 

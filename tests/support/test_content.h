@@ -41,5 +41,7 @@ private:
 
 /// Those that the asset manager counts, of all keys together.
 int HeldReferences();
+/// The objects of every loaded scene, shown or not.
+std::size_t SceneObjects();
 
 }  // namespace Orvane::Testing

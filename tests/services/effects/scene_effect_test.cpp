@@ -192,5 +192,27 @@ TEST_F(SceneEffects, TheTimelineVariantPlaysItsClipAndAWrongTypeLeavesNothingBeh
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(SceneEffects, ThousandsOfPlaysOfEveryKindComeBackToTheSameObjectsAndReferences) {
+    const auto round = [&](int turn) {
+        const auto mode = turn % 3 ? RecycleMode::Recycle : RecycleMode::Destroy;
+        const std::string names[] = {"First.prefab", "Max.prefab", "Custom.prefab", "Always.prefab",
+                                     "Timed.prefab"};
+        const auto effect = SceneEffect::Allocate(names[turn % 5], mode);
+        effect->Play({}, {}, one, countEnd);
+        if (turn % 2) effect->Play({}, {}, one, countEnd);
+        Pass(0.5f);
+        if ((turn % 5 == 3 || turn % 7 == 0) && effect && effect->isLive()) effect->Recycle();
+    };
+    for (int turn = 0; turn < 20; ++turn) round(turn);
+    Pass(4);
+    const auto objects = SceneObjects();
+    const int held = HeldReferences();
+    for (int turn = 0; turn < 2000; ++turn) round(turn);
+    Pass(4);
+    EXPECT_EQ(SceneObjects(), objects);
+    EXPECT_EQ(HeldReferences(), held);
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Orvane::EffectKit

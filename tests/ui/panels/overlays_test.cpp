@@ -368,6 +368,57 @@ TEST_F(Overlays, LocalisedTextsFollowTheLanguage) {
     EXPECT_EQ(texts.GetText("hi"), "Hi {0}");
 }
 
+TEST_F(Overlays, AThousandRoundsOfEveryOverlayComeBackToTheSamePixelsAndObjects) {
+    auto& texts = LocalizationManager::Instance();
+    const auto process = texts.Init(Core::AsyncProcess());
+    ASSERT_TRUE(StepUntil([&] { return process.IsDone(); }));
+    auto& label = SceneObject::CreateRect("Label", ui->MNormalLayer().get()).AddComponent<Text>();
+    label.sceneObject().AddComponent<Localization>().ID = "hi";
+    auto& loading = *UIMgr::GetLoading<NormaLoading>();
+    const auto play = [&](int round) {
+        switch (round % 5) {
+            case 0:
+                UIMgr::OpenUIBlackMask(0.1f, 0.1f, [] {
+                    UIMgr::CloseUIBlackMask(UIBlackMaskCloseMode::Active, 0.1f, 0, true, {});
+                });
+                break;
+            case 1:
+                loading.SetDuration(0, 0).Open().UpdateProgress(0.1f, 1, 0.5f);
+                StepFrames(3, 0.1f);
+                loading.Close();
+                break;
+            case 2: UIMgr::ShowMsg("note", 0.2f); break;
+            case 3:
+                ui->Pop(PopPanel::Create(round % 2 ? "Still" : "Echo"), PopType::Now);
+                ui->Pop(PopPanel::Create("Quick"), PopType::Now);
+                StepFrames(4, 0.1f);
+                CloseAllInTurn();
+                break;
+            default: texts.SwitchLanguage(round % 2 ? LanguageType::en : LanguageType::zh);
+        }
+        StepFrames(3, 0.1f);
+    };
+    const auto rest = [&] {
+        texts.SwitchLanguage(LanguageType::zh);
+        StepFrames(20, 0.1f);
+    };
+    // The first round of each makes what they keep for the next.
+    for (int round = 0; round < 10; ++round) play(round);
+    rest();
+    const auto before = screen.Capture();
+    const auto objectsBefore = SceneObjects();
+    const int referencesBefore = HeldReferences();
+    const LogCapture log;
+
+    for (int round = 0; round < 1000; ++round) play(round);
+    rest();
+    EXPECT_EQ(SceneObjects(), objectsBefore);
+    EXPECT_EQ(HeldReferences(), referencesBefore);
+    const auto after = screen.Capture();
+    EXPECT_TRUE(std::ranges::equal(after.pixels(), before.pixels()));
+    EXPECT_THAT(log.errors(), testing::IsEmpty());
+}
+
 TEST_F(Overlays, AListenersOwnSwitchReachesEveryoneAfterTheOneUnderWay) {
     using namespace EventKit;
     auto& texts = LocalizationManager::Instance();

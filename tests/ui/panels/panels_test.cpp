@@ -12,6 +12,7 @@
 
 #include "support/frames.h"
 #include "support/log_capture.h"
+#include "support/offscreen.h"
 #include "support/test_content.h"
 
 namespace Orvane::UIKit {
@@ -200,6 +201,48 @@ TEST_F(Panels, AKilledTransitionFreesTheInputAndStillEndsAHiding) {
     EXPECT_THAT(steps, testing::EndsWith("A.model.destroy "));
     EXPECT_EQ(Shown(), "");
     EXPECT_FALSE(IsBlocked());
+}
+
+/// A panel's opening and closing transitions, each of which brings back all that the other changes.
+struct Transitions : Panels, testing::WithParamInterface<std::pair<const char*, const char*>> {};
+INSTANTIATE_TEST_SUITE_P(
+    Panels, Transitions,
+    testing::Values(std::pair("LeftIn", "LeftOut"), std::pair("RightIn", "FadeOut"),
+                    std::pair("TopIn", "BottomOut"), std::pair("FadeIn", "FadeOut"),
+                    std::pair("ZoomIn", "ZoomOut"), std::pair("ZoomIn", "RightOut"),
+                    std::pair("BottomIn", "None")),
+    [](const auto& info) { return std::string(info.param.first) + info.param.second; });
+
+TEST_P(Transitions, AThousandInterruptionsLeaveThePanelWhereItWasShown) {
+    const Offscreen screen;
+    const auto [open, close] = GetParam();
+    Define("A",
+           Format(R"("openTransitionType": "{0}", "closeTransitionType": "{1}",
+                     "transitionDuration": 0.3)",
+                  open, close),
+           R"(, "Image": {"color": "#20A040"})");
+    Define("B", R"("showMode": "HideOther", "openTransitionType": "TopIn",
+        "closeTransitionType": "FadeOut", "transitionDuration": 0.3)",
+           customTransition);
+    Start();
+    Open("A");
+    Rest();
+    const auto shown = screen.Capture();
+    std::mt19937 random(3);
+    for (int turn = 0; turn < 1000; ++turn) {
+        const auto* name = random() % 3 ? "A" : "B";
+        if (random() % 2)
+            ui->OpenUI(name);
+        else
+            ui->CloseUI(name);
+        StepFrames(static_cast<int>(random() % 4), 0.1f);
+    }
+    ui->CloseUI("B");
+    Open("A");
+    Rest();
+    EXPECT_EQ(Shown(), "A");
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_TRUE(std::ranges::equal(screen.Capture().pixels(), shown.pixels()));
 }
 
 TEST_F(Panels, KeepTheFirstRequestAndEveryResponse) {

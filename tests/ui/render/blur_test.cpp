@@ -2,6 +2,7 @@
 #include <limits>
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "orvane/engine/canvas/raycast.h"
 #include "orvane/engine/render/rendering.h"
@@ -211,6 +212,37 @@ TEST_F(Blur, AQualityChangeUnderABlurredPopUpShowsWhatOneOpenedOnTheNewLevelWoul
             pop->Close();
         }
     }
+}
+
+TEST_F(Blur, HundredsOfQualityChangesAndBlurredPopUpsComeBackToTheSamePixelsAndMemory) {
+    auto& rendering = *RenderManager::Instance();
+    constexpr RenderQuality levels[] = {RenderQuality::HighFidelity, RenderQuality::Balanced,
+                                        RenderQuality::Performant};
+    const auto round = [&](int turn) {
+        rendering.SetRenderQuality(levels[turn % 3]);
+        auto pop = PopBlurred();
+        StepFrames(2);
+        screen.Capture();
+        if (turn % 2) rendering.SetRenderQuality(levels[(turn + 1) % 3]);
+        StepFrames();
+        pop->Close();
+        StepFrames();
+    };
+    for (int turn = 0; turn < 6; ++turn) round(turn);
+    rendering.SetRenderQuality(RenderQuality::HighFidelity);
+    StepFrames(3);
+    const auto before = screen.Capture();
+    const auto objects = SceneObjects();
+    const int references = HeldReferences();
+    const auto heap = mallinfo2().uordblks;
+
+    for (int turn = 0; turn < 150; ++turn) round(turn);
+    rendering.SetRenderQuality(RenderQuality::HighFidelity);
+    StepFrames(3);
+    EXPECT_TRUE(std::ranges::equal(screen.Capture().pixels(), before.pixels()));
+    EXPECT_EQ(SceneObjects(), objects);
+    EXPECT_EQ(HeldReferences(), references);
+    EXPECT_LT(mallinfo2().uordblks, heap + (4 << 20));
 }
 
 /// Its Balanced level names a blur that its renderer lacks.

@@ -91,6 +91,42 @@ TEST(UIEffect, RecyclesItselfAfterItsLongestSystemButNeverOnAnEarlierTimer) {
     EXPECT_FALSE(pooled->isLive());
 }
 
+TEST(UIEffect, AThousandPooledPlaysLeaveNothingDrawnOrHeld) {
+    const Offscreen screen;
+    TestContent content;
+    content.AddFramework().Add("Spark.prefab", R"({"components": {"UIEffect": {}},
+        "children": [{"components": {"ParticleSystem": {"duration": 1, "lifetime": 2,
+            "burst": 50, "size": 40, "speed": 100, "startColor": "#FFFFFF"}}}]})");
+    content.Start();
+    Show(R"({"name": "Spot", "rect": {}})");
+    StepFrames();
+    const auto empty = screen.Capture();
+    UIEffect::Allocate("Spark.prefab", RecycleMode::Recycle)->Play(At("Spot"));
+    StepFrames(2, 0.1f);
+    ASSERT_FALSE(std::ranges::equal(screen.Capture().pixels(), empty.pixels()));
+    for (int turn = 0; turn < 1000; ++turn) {
+        const auto effect = UIEffect::Allocate("Spark.prefab", RecycleMode::Recycle);
+        effect->Play(At("Spot"), turn % 2 ? UIEffectLayer::Up : UIEffectLayer::Down, turn % 6 == 0);
+        StepFrames(1 + turn % 3, 0.1f);
+        if (turn % 3 == 0) effect->Recycle();
+    }
+    StepFrames(30, 0.1f);
+    EXPECT_TRUE(std::ranges::equal(screen.Capture("effects_after").pixels(), empty.pixels()));
+    const auto playAWhile = [&] {
+        for (int turn = 0; turn < 200; ++turn) {
+            UIEffect::Allocate("Spark.prefab", RecycleMode::Recycle)->Play(At("Spot"));
+            StepFrames(3, 0.1f);
+        }
+        StepFrames(30, 0.1f);
+    };
+    playAWhile();
+    const auto objects = SceneObjects();
+    const int references = HeldReferences();
+    playAWhile();
+    EXPECT_EQ(SceneObjects(), objects);
+    EXPECT_EQ(HeldReferences(), references);
+}
+
 TEST(UIEffect, StaysLevelWithACanvasAtEitherEndOfTheOrder) {
     TestContent content;
     content.AddFramework().Add("Spark.prefab", R"({"components": {"UIEffect": {}},

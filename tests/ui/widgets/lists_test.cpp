@@ -134,6 +134,27 @@ TEST_P(EachLayout, ARefillAddsMissingItemsAndPutsAllBackInPlace) {
     }
 }
 
+TEST_P(EachLayout, AThousandRefillsKeepNoMoreItemsThanTheViewNeeds) {
+    Build(GetParam());
+    const int most = GetParam() == LayoutType::Grid ? 24 : 6;
+    std::mt19937 random(11);
+    for (int round = 0; round < 1000; ++round) {
+        view->UpdateData(Numbers(static_cast<int>(random() % 300)));
+        if (round % 3 == 0) At<ScrollRect>("View").SetNormalizedPosition(Vector2(0.5f));
+        StepFrames();
+        ASSERT_LE(root->childCount(), most) << round;
+    }
+    view->UpdateData(Numbers(100));
+    StepFrames();
+    EXPECT_NO_FATAL_FAILURE(ExpectEveryVisibleValueInPlace());
+
+    // A grid pads the caller's list once; the same list given again is not padded further.
+    const auto same = Numbers(10);
+    for (int round = 0; round < 1000; ++round) view->UpdateData(same);
+    EXPECT_EQ(same->size(), GetParam() == LayoutType::Grid ? 12u : 10u);
+    EXPECT_LE(root->childCount(), most);
+}
+
 TEST_F(Lists, AnItemMovesOncePastItsLineAndIsDrawnOnceHoweverFarTheJump) {
     Build(LayoutType::Vertical);
     view->UpdateData(Numbers(100'000));
