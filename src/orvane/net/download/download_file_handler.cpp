@@ -41,17 +41,17 @@ DownloadFileHandler::DownloadFileHandler(std::string savePath)
 }
 
 void DownloadFileHandler::ReadValidator() {
+    // One that cannot be read, or that no request could carry (empty, damaged, or in another
+    // build's form), leaves the part's version unknown: the file starts afresh, rather than
+    // failing at every attempt.
     try {
         resumeValidator_ = Files::ReadIfExists(validatorPath_);
+        if (!resumeValidator_ || IsHeaderValue(*resumeValidator_)) return;
     } catch (const IoError&) {
-        resumeValidator_ = std::string();
+        // A folder in its place, say: as unknown as a damaged one.
     }
-    // Cut, damaged, or left in another form by another build: no request could carry it, and the
-    // part's version is unknown, so the file starts afresh rather than failing at every attempt.
-    if (resumeValidator_ && !IsHeaderValue(*resumeValidator_)) {
-        resumeValidator_.reset();
-        nowLength_ = 0;
-    }
+    resumeValidator_.reset();
+    nowLength_ = 0;
 }
 
 std::string DownloadFileHandler::fileName() const {
