@@ -202,6 +202,30 @@ TEST_F(DownloaderTest, AResumedAttemptTakesOnlyTheVersionThatItBegan) {
     EXPECT_EQ(folder.Read("dlc/pack.bin"), later);
 }
 
+TEST_F(DownloaderTest, AValidatorThatCannotBeSentStartsTheFileAfresh) {
+    // Cut, damaged, or left by another build: a validator that no request can carry.
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"line break", [](const std::string& path) { Files::Replace(path, "\"1\"\n"); }},
+        {"byte 0", [](const std::string& path) { Files::Replace(path, std::string("\"1\0", 3)); }},
+        {"folder", [](const std::string& path) { fs::create_directories(path); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder / "dlc");
+        folder.Write("dlc/pack.bin.temp", "wxyz");
+        make(temp + ".validator");
+        server.On("/pack", {.body = content, .headers = {{"ETag", R"("1")"}}});
+        server.ForgetCalls();
+        EXPECT_EQ(Download(url), "start complete stop");
+        EXPECT_EQ(folder.Read("dlc/pack.bin"), content);
+        EXPECT_THAT(server.calls(), testing::SizeIs(1));
+        if (!server.calls().empty()) EXPECT_EQ(server.calls()[0].header("If-Range"), std::nullopt);
+    }
+}
+
 TEST_F(DownloaderTest, APartOfUnknownTotalCountsByItsLength) {
     folder.Write("dlc/pack.bin.temp", "0123");
     server.On("/pack", {.status = 206,

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 
 #include "orvane/base/io/files.h"
+#include "orvane/base/text/strings.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/engine/routines/workers.h"
 
@@ -20,6 +21,12 @@ std::optional<std::string> ValidatorOf(const WebHead& head) {
     return FindHeader(head.headers, "Last-Modified");
 }
 
+/// A value sent as it is: one line, not empty.
+bool IsHeaderValue(std::string_view value) {
+    return !Strings::Trim(value).empty() &&
+           value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 }  // namespace
 
 DownloadFileHandler::DownloadFileHandler(std::string savePath)
@@ -30,7 +37,21 @@ DownloadFileHandler::DownloadFileHandler(std::string savePath)
     const auto size = std::filesystem::file_size(pathName_, missing);
     if (missing) return;
     nowLength_ = static_cast<std::int64_t>(size);
-    if (nowLength_ > 0) resumeValidator_ = Files::ReadIfExists(validatorPath_);
+    if (nowLength_ > 0) ReadValidator();
+}
+
+void DownloadFileHandler::ReadValidator() {
+    // One that cannot be read, or that no request could carry (empty, damaged, or in another
+    // build's form), leaves the part's version unknown: the file starts afresh, rather than
+    // failing at every attempt.
+    try {
+        resumeValidator_ = Files::ReadIfExists(validatorPath_);
+        if (!resumeValidator_ || IsHeaderValue(*resumeValidator_)) return;
+    } catch (const IoError&) {
+        // A folder in its place, say: as unknown as a damaged one.
+    }
+    resumeValidator_.reset();
+    nowLength_ = 0;
 }
 
 std::string DownloadFileHandler::fileName() const {

@@ -73,6 +73,7 @@ private:
     static constexpr std::int64_t unknown = -1;
 
     void Open(int flags = 0);
+    void ReadValidator();
     /// Raises an IoError, once the file is emptied, for a part of another version.
     void CheckVersion(const WebHead& head);
     void KeepVersion(const WebHead& head);
