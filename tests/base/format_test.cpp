@@ -23,6 +23,18 @@ TEST(Format, RefusesWhatIsMalformed) {
     EXPECT_ERROR(Format("{0} of {1}", 1), FormatError, "\"{0} of {1}\"");
 }
 
+TEST(Format, BoundsTheBlanksOfTheWholeFormat) {
+    // A width each is bounded, and so is their sum, or a short text from content could ask for
+    // gigabytes by repeating one.
+    EXPECT_EQ(Format("{0,999999}", 'a').size(), 999'999u);
+    EXPECT_EQ(Format("{0,499999}{0,-500000}", 'a').size(), 999'999u);
+    std::string repeated;
+    for (int i = 0; i < 3; ++i) repeated += "{0,999999}";
+    EXPECT_ERROR(Format(repeated, 'a'), FormatError, "more than 999999 blanks");
+    EXPECT_ERROR(Format("{0,-600000}{1,600000}", 'a', 'b'), FormatError,
+                 "\"{0,-600000}{1,600000}\" asks for more than 999999 blanks");
+}
+
 template <class T>
 void ExpectTexts(std::initializer_list<std::tuple<T, const char*, const char*>> cases) {
     for (const auto& [number, pattern, text] : cases) {

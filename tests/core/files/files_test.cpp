@@ -9,6 +9,7 @@
 #include "orvane/core/files/path_util.h"
 #include "orvane/core/logging/log_util.h"
 #include "orvane/core/process/process_runner.h"
+#include "orvane/engine/host/application.h"
 
 #include "support/expect_error.h"
 #include "support/log_capture.h"
@@ -90,6 +91,29 @@ TEST_F(FileHelpers, DigestsAndParents) {
     EXPECT_ERROR(StringExtender::GetSHA1(folder / "missing"), IoError, "md5file() fail, error:");
     EXPECT_EQ(PathUtil::GetParentDir("a/b/c", 2), "a");
     EXPECT_THROW(PathUtil::GetParentDir("a/b", 2), RangeError);
+}
+
+TEST(PathUtil, AnAssetPathIsGivenOnlyForWhatLiesInTheAppFolder) {
+    Application::host().appFolder = "/games/Hero";
+    const std::pair<const char*, std::optional<std::string>> paths[] = {
+        {"/games/Hero/Art/a.png", "Assets/Art/a.png"},
+        {"\\games\\Hero\\Art\\a.png", "Assets/Art/a.png"},
+        {"/games/Hero", "Assets"},
+        // The folder's name again further down is part of the path.
+        {"/games/Hero/Levels/games/Hero/1.json", "Assets/Levels/games/Hero/1.json"},
+        // Beside the folder, or out of it, is no asset.
+        {"/games/Hero2/a.png", std::nullopt},
+        {"/games/HeroSaves/a.png", std::nullopt},
+        {"/games/Hero/../Villain/a.png", std::nullopt},
+        {"/games/hero/a.png", std::nullopt},
+    };
+    for (const auto& [path, assetPath] : paths) {
+        EXPECT_EQ(PathUtil::FullPathToAssetPath(path), assetPath) << path;
+    }
+    // The folder of a host that was not told one.
+    Application::host().appFolder = ".";
+    EXPECT_EQ(PathUtil::FullPathToAssetPath("./Art/a.b.png"), "Assets/Art/a.b.png");
+    EXPECT_EQ(PathUtil::FullPathToAssetPath("../Art/a.png"), std::nullopt);
 }
 
 TEST_F(FileHelpers, OnlyABatchFilesArgumentsGoThroughTheShell) {

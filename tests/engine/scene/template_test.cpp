@@ -68,6 +68,23 @@ TEST(ObjectTemplate, EachCopyPointsIntoItselfAndSharesOnlyAssets) {
     EXPECT_EQ(second.manual->text(), "Aim first.");
 }
 
+TEST(ObjectTemplate, APathFromTheRootMayNameAnObjectWhoseNameBeginsWithADot) {
+    // Only a first step of "." or ".." starts at the component's own object.
+    MemoryAssets assets;
+    assets.files["Tower.prefab"] = R"({
+        "name": "Tower",
+        "children": [{"name": "Top", "components": {"Turret": {"muzzle": ".Muzzle",
+                                                               "linked": ["..Base/Turret", "."]}}},
+                     {"name": ".Muzzle"},
+                     {"name": "..Base", "children": [{"name": "Turret", "components": {"Turret": {}}}]}]
+    })";
+    auto& tower = assets.Load<ObjectTemplate>("Tower.prefab")->Instantiate();
+    const auto& top = *tower.transform().Find("Top")->GetComponent<Turret>();
+    EXPECT_EQ(top.muzzle.get(), tower.transform().Find(".Muzzle"));
+    EXPECT_EQ(top.linked[0].get(), tower.transform().Find("..Base/Turret")->GetComponent<Turret>());
+    EXPECT_EQ(top.linked[1].get(), &top);
+}
+
 TEST(ObjectTemplate, AFaultNamesTheFileTheObjectAndTheField) {
     const std::pair<std::string, const char*> cases[] = {
         {R"("components": {"Catapult": {}})", "there is no component \"Catapult\""},

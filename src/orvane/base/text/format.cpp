@@ -11,7 +11,8 @@
 namespace Orvane {
 namespace {
 
-/// Formats come from data too, which must not be able to ask for gigabytes of blanks.
+/// Formats come from data too, which must not be able to ask for gigabytes of blanks: neither by
+/// one width nor by many.
 constexpr int maxWidth = 999'999;
 
 struct Placeholder {
@@ -34,14 +35,22 @@ std::optional<Placeholder> ParsePlaceholder(std::string_view text) {
     return Placeholder{*index, *width, colon == text.npos ? "" : text.substr(colon + 1)};
 }
 
-void Fill(std::string& out, const Placeholder& placeholder, const FormatArg& value) {
+/// Gives the number of blanks that it added.
+std::size_t Fill(std::string& out, const Placeholder& placeholder, const FormatArg& value,
+                 std::size_t blanksLeft, std::string_view format) {
     const auto start = out.size();
     value.AppendTo(out, placeholder.pattern);
-    if (placeholder.width == 0) return;
+    if (placeholder.width == 0) return 0;
 
     const std::size_t width = std::abs(placeholder.width);
     const auto length = Utf8::CountUnits(std::string_view(out).substr(start));
-    if (length < width) out.insert(placeholder.width > 0 ? start : out.size(), width - length, ' ');
+    if (length >= width) return 0;
+    if (width - length > blanksLeft) {
+        throw FormatError(Format("The format \"{0}\" asks for more than {1} blanks",
+                                 Utf8::Shortened(format, 100), maxWidth));
+    }
+    out.insert(placeholder.width > 0 ? start : out.size(), width - length, ' ');
+    return width - length;
 }
 
 }  // namespace
@@ -64,6 +73,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view pattern) const {
 
 std::string FormatList(std::string_view format, std::span<const FormatArg> values) {
     std::string out;
+    std::size_t blanksLeft = maxWidth;
     for (auto rest = format;;) {
         const auto brace = rest.find_first_of("{}");
         out += rest.substr(0, brace);
@@ -83,7 +93,7 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> value
             throw FormatError(Format("The format \"{0}\" was given no value number {1}", format,
                                      placeholder->index));
         }
-        Fill(out, *placeholder, values[placeholder->index]);
+        blanksLeft -= Fill(out, *placeholder, values[placeholder->index], blanksLeft, format);
         rest.remove_prefix(end + 1);
     }
 }

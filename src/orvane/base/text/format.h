@@ -67,7 +67,8 @@ private:
 };
 
 /// Fills "{index[,width][:pattern]}" placeholders; "{{" and "}}" stand for braces. The result is
-/// the same under every locale. Raises a FormatError for a malformed format or a missing value.
+/// the same under every locale. Raises a FormatError for a malformed format, a missing value, or
+/// widths that ask for more than 999,999 blanks in all.
 std::string FormatList(std::string_view format, std::span<const FormatArg> values);
 
 template <class... Values>

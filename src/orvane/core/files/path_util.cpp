@@ -57,10 +57,14 @@ std::string GetFileExtension(std::string_view path) {
 }
 
 std::optional<std::string> FullPathToAssetPath(std::string_view fullPath) {
-    const auto path = FormatToEnginePath(fullPath);
-    const std::string folder = Application::host().appFolder;
-    if (!path.starts_with(folder)) return std::nullopt;
-    return std::string(AssetsFolderName) + Strings::Replace(path, folder, "");
+    // By whole names, so that a folder beside it whose name begins the same, or a ".." that climbs
+    // out of it, is not taken for a part of it.
+    const auto folder = fs::path(Application::host().appFolder).lexically_normal();
+    const auto inside =
+        fs::path(FormatToEnginePath(fullPath)).lexically_normal().lexically_relative(folder);
+    if (inside.empty() || *inside.begin() == "..") return std::nullopt;
+    if (inside == ".") return std::string(AssetsFolderName);
+    return Format("{0}/{1}", AssetsFolderName, inside.generic_string());
 }
 
 void GetFileInFolder(const std::string& dirName, std::string_view fileName,

@@ -203,7 +203,9 @@ private:
 
     int FindNode(std::string_view path, int from) const {
         const auto missing = FormatError(Format("there is no object \"{0}\"", path));
-        int at = path.starts_with('.') ? from : isScene_ ? -1 : 0;
+        // By its first step, since an object's own name may begin with a dot.
+        const auto first = path.substr(0, path.find('/'));
+        int at = first == "." || first == ".." ? from : isScene_ ? -1 : 0;
         while (!path.empty()) {
             const auto step = path.substr(0, path.find('/'));
             path.remove_prefix(std::min(path.size(), step.size() + 1));
