@@ -5,12 +5,14 @@
 #include "orvane/engine/canvas/canvas_group.h"
 #include "orvane/engine/canvas/image.h"
 #include "orvane/engine/canvas/text.h"
+#include "orvane/engine/controls/control.h"
 #include "orvane/engine/render/rendering.h"
 
 #include "support/expect_error.h"
 #include "support/frames.h"
 #include "support/memory_assets.h"
 #include "support/offscreen.h"
+#include "support/pointing.h"
 
 namespace Orvane {
 namespace {
@@ -153,6 +155,25 @@ TEST_F(Pixels, BrokenFilesAreNamed) {
     EXPECT_ERROR(assets.Load<Shader>("a.shader"), FormatError, "a.shader");
     EXPECT_ERROR(assets.Load<Sprite>("b.png"), FormatError, "b.png");
     EXPECT_ERROR(assets.Load<Font>("c.ttf"), FormatError, "c.ttf");
+}
+
+TEST_F(Pixels, ACanvasThatItsCameraCannotDrawTakesNoTaps) {
+    for (const auto* distance : {"5", "0.1", "1e-30", "1e30"}) {
+        auto& root = assets.Instantiate(Format(R"({{"name": "Root", "children": [
+            {{"name": "Eye", "transform": {{"localPosition": [0, 0, -10]}}, "components": {{"Camera": {{}}}}}},
+            {{"name": "Canvas", "rect": {{}},
+             "components": {{"Canvas": {{"mode": "Camera", "camera": "Eye", "distance": {0}}}, "CanvasRaycaster": {{}}}},
+             "children": [{{"name": "Ok", "rect": {{"sizeDelta": [20, 20]}}, "components": {{"Image": {{}}, "Button": {{}}}}}}]}}]}})",
+                                               distance));
+        int clicks = 0;
+        root.GetComponentInChildren<Button>()->onClick.Add([&] { ++clicks; });
+        const bool isSeen = screen.Capture("camera").at(200, 200) == PackedColor{};
+        EXPECT_EQ(isSeen, distance == std::string_view("5")) << distance;
+        Testing::Tap({200, 200});
+        Testing::Tap({5, 5});
+        EXPECT_EQ(clicks, isSeen ? 1 : 0) << distance;
+        DestroyImmediately(&root);
+    }
 }
 
 }  // namespace

@@ -317,5 +317,25 @@ TEST(LayoutGroup, AGridOfAHugeCountOrWidthStillPlacesEachCell) {
     EXPECT_EQ(At<RectTransform>("Wide/C").anchoredPosition().x, 100);
 }
 
+TEST(ScrollRect, RefusesAPositionThatWouldLoseItsContentForGood) {
+    Show(R"({"name": "List", "rect": {"sizeDelta": [200, 400]},
+             "components": {"Image": {}, "ScrollRect": {"content": "./Content", "horizontal": false, "verticalScrollbar": "Bar"}},
+             "children": [{"name": "Content", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [200, 2400]}}]},
+            {"name": "Bar", "rect": {"anchoredPosition": [200, 0], "sizeDelta": [20, 400]},
+             "children": [{"name": "Handle", "rect": {}}], "components": {"Scrollbar": {"axis": "Vertical", "handle": "./Handle"}}})");
+    auto& list = At<ScrollRect>("List");
+    const auto& content = At<RectTransform>("List/Content");
+    for (const Vector2& position :
+         {Vector2(0, NAN), Vector2(NAN, 0), Vector2(0, INFINITY), Vector2(0, -INFINITY)}) {
+        EXPECT_THROW(list.SetNormalizedPosition(position), ArgumentError) << position.y;
+        StepFrames();
+        list.SetNormalizedPosition({0, 0.5f});
+        StepFrames();
+        EXPECT_EQ(content.anchoredPosition().y, 1000) << position.y;
+    }
+    EXPECT_THROW(At<Scrollbar>("Bar").SetSize(NAN), ArgumentError);
+    EXPECT_TRUE(std::isfinite(At<RectTransform>("Bar/Handle").anchorMax().y));
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -158,5 +158,23 @@ TEST(NavSurface, RefusesAnAgentWhoseSizeCountsNoWholeNumberOfCells) {
     EXPECT_TRUE(surface.NearestPoint({0, 0, 0}, 0.3f));
 }
 
+TEST(Raycast, FindsTheNearHitExactlyWhateverLiesFarAway) {
+    Floor();
+    for (const Vector3& away : {Vector3(3e19f, 0, 0), Vector3(0, -1e30f, 0), Vector3(0, 5000, 0)}) {
+        ObjectAt(away).sceneObject().AddComponent<SphereCollider>();
+    }
+    const std::pair<Vector3, float> rays[] = {
+        {{0, -1, 0}, 1}, {{3, -4, 0}, 1.25f}, {{-1, -1, 1}, std::sqrt(3.0f)}, {{0, 1, 0}, 4998.5f}};
+    for (const auto& [direction, distance] : rays) {
+        const auto hit = Physics::Raycast({0, 1, 0}, direction, endless);
+        ASSERT_TRUE(hit) << direction.y;
+        EXPECT_NEAR(hit->distance, distance, 1e-3) << direction.y;
+        EXPECT_NEAR(hit->point.y, 1 + Math::Normalized(direction).y * distance, 1e-3);
+    }
+    for (const Vector3& nowhere : {Vector3(NAN, 1, 0), Vector3(-endless, 1, 0)}) {
+        EXPECT_FALSE(Physics::Raycast(nowhere, {1, 0, 0}, endless));
+    }
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -24,6 +24,13 @@ bool TakesPointers(const Canvas& canvas) {
 Graphic* TopGraphicOf(Canvas& canvas, Vector2 screenPoint) {
     const auto* camera = canvas.camera();
     if (camera && !(camera->isLive() && camera->Sees(canvas.sceneObject().layer()))) return nullptr;
+    // Nor does one that stands nearer or further than its camera draws, where a screen point may
+    // be lost to rounding and land on it wherever it is.
+    const auto& root = canvas.root();
+    if (camera && root.mode == CanvasMode::Camera &&
+        !(root.distance >= camera->nearPlane && root.distance <= camera->farPlane)) {
+        return nullptr;
+    }
     const auto inRoot = ScreenToLocal(canvas.root().rectTransform(), screenPoint);
     if (!inRoot) return nullptr;
     const auto& graphics = canvas.graphics();

@@ -33,6 +33,11 @@ Vector2 ScrollRect::normalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
+    // The content's place is worked out from where it is, so one lost to NaN is lost for good.
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+        throw ArgumentError(
+            Format("{0}'s position cannot be ({1}, {2})", name(), position.x, position.y));
+    }
     ScrollAxisTo(0, position.x);
     ScrollAxisTo(1, position.y);
 }

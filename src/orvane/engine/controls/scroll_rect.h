@@ -32,6 +32,7 @@ public:
 
     /// From (0, 0), when the content's bottom left shows, to (1, 1).
     Vector2 normalizedPosition() const;
+    /// One that is no finite number raises an ArgumentError.
     void SetNormalizedPosition(Vector2 position);
 
     /// In the content's units per second.

@@ -65,6 +65,7 @@ void Slider::PlaceParts() {
 ORVANE_REGISTER(Scrollbar);
 
 void Scrollbar::SetSize(float size) {
+    if (std::isnan(size)) throw ArgumentError(Format("{0}'s size cannot be NaN", name()));
     size_ = std::clamp(size, 0.0f, 1.0f);
     PlaceParts();
 }

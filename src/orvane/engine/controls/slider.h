@@ -61,7 +61,7 @@ protected:
 /// Its value runs from 0 to 1.
 class Scrollbar : public TrackControl {
 public:
-    /// The share of the track that the handle covers.
+    /// The share of the track that the handle covers; NaN raises an ArgumentError.
     float size() const { return size_; }
     void SetSize(float size);
 

@@ -1,6 +1,9 @@
 #include "orvane/engine/physics/physics.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -119,12 +122,24 @@ struct DeepestContact : btCollisionWorld::ContactResultCallback {
     std::optional<Collision> deepest;
 };
 
-/// No collider is further from `point` than this.
-float HorizonFrom(Vector3 point, const State& state) {
+/// Along which a ray is cast at once.
+constexpr float firstPiece = 1024;
+
+/// Where a ray of unit `direction` leaves the box around all colliders, and so has nothing left to
+/// hit; 0 for a ray from no finite point. In doubles, as that box may be too wide for a float to
+/// hold the square of its size.
+float HorizonAlong(Vector3 origin, Vector3 direction, const State& state) {
     btVector3 min;
     btVector3 max;
     state.broadphase.getBroadphaseAabb(min, max);
-    return glm::length(glm::max(point - FromBullet(min), FromBullet(max) - point)) + 1;
+    double exit = std::numeric_limits<double>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) continue;
+        const double wall = direction[axis] > 0 ? max[axis] : min[axis];
+        exit = std::min(exit, (wall - origin[axis]) / direction[axis]);
+    }
+    if (!std::isfinite(exit)) return 0;
+    return static_cast<float>(std::min(std::max(exit, 0.0) + 1, double{FLT_MAX}));
 }
 
 }  // namespace
@@ -134,15 +149,26 @@ std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float dista
     direction = Math::Normalized(direction);
     if (direction == Vector3() || !(distance > 0)) return {};
     const auto& state = UpToDate();
-    distance = std::min(distance, HorizonFrom(origin, state));
+    const float horizon = HorizonAlong(origin, direction, state);
+    if (horizon == 0) return {};
+    distance = std::min(distance, horizon);
 
-    NearestHit nearest(ToBullet(origin), ToBullet(origin + direction * distance));
-    nearest.layers = layers;
-    state.world.rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
-    if (!nearest.hasHit()) return {};
-    return RaycastHit{ColliderOf(nearest.m_collisionObject), FromBullet(nearest.m_hitPointWorld),
-                      FromBullet(nearest.m_hitNormalWorld),
-                      nearest.m_closestHitFraction * distance};
+    // A ray far longer than the way to its hit loses the hit to rounding, so a long one goes out
+    // in pieces, each four times as far as the one before. Each starts half-way along the last, so
+    // that what the last reached into is no collider that this one starts in.
+    for (float from = 0, to = std::min(distance, firstPiece);; to = std::min(distance, to * 4)) {
+        NearestHit nearest(ToBullet(origin + direction * from), ToBullet(origin + direction * to));
+        nearest.layers = layers;
+        state.world.rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
+        if (nearest.hasHit()) {
+            return RaycastHit{ColliderOf(nearest.m_collisionObject),
+                              FromBullet(nearest.m_hitPointWorld),
+                              FromBullet(nearest.m_hitNormalWorld),
+                              from + nearest.m_closestHitFraction * (to - from)};
+        }
+        if (to >= distance) return {};
+        from = to / 2;
+    }
 }
 
 std::optional<Collision> DeepestCollision(const Solid& solid, LayerMask layers,
