@@ -11,6 +11,7 @@
 
 #include "support/earlier_run.h"
 #include "support/frames.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/offscreen.h"
 #include "support/pointing.h"
@@ -184,6 +185,26 @@ TEST_F(Guide, RunsAllSevenKindsAndStaysAwayAfterARestart) {
     EXPECT_EQ(guides.GetGuides(GuideType::Finished).size(), 1u);
     EXPECT_TRUE(SceneObject::Find("Shop"));
     EXPECT_TRUE(TapReachesTheGame());
+}
+
+TEST_F(Guide, OneFinishedOnAFullDiskIsRecordedOnceTheDiskHasRoom) {
+    InAnEarlierRun([&] {
+        Clock::AdvanceRealTimeByHand();
+        Play(R"([{"type": "Talk", "name": "talk"}])");
+        const LogCapture log;
+        {
+            const FullDisk full;
+            guides.curGuid->curretnStep->Stop();
+            StepFrames(3, 1.5f);
+        }
+        EXPECT_EQ(Heard(), "( +talk -talk )");
+        StepFrames(2, 1.5f);
+        // Once, and not at every try.
+        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("Save_PlayerGuideData")));
+    });  // Ended as a phone ends an app, with no change since.
+    Boot();
+    EXPECT_TRUE(guides.IsAllGuideDone());
+    EXPECT_EQ(Heard(), "");
 }
 
 TEST_F(Guide, LiftsOnlyItsButtonAndLeavesItAsItWas) {

@@ -10,6 +10,7 @@
 #include "orvane/ui/widgets/ui_util.h"
 
 #include "stage.h"
+#include "support/expect_error.h"
 #include "support/offscreen.h"
 #include "support/test_content.h"
 
@@ -147,6 +148,26 @@ TEST(DropMenu, OpensShowsTheChoiceAndMayBeEndedByItsListener) {
     for (const auto& point : {middle, second}) Tap(point);
     StepFrames(6);
     EXPECT_EQ(At("Menu").childCount(), 0);
+}
+
+/// A menu of the game's over entries that it counts itself.
+struct CountedMenu : DropMenuBase {
+    CountedMenu(Transform& parent, int count)
+        : DropMenuBase(parent, DropMenuType::Down, 0, "Entry.prefab", count) {}
+    void OnChosen(std::size_t) override {}
+};
+
+TEST(DropMenu, RefusesACountBelowZeroBeforeMakingAnEntry) {
+    TestContent content;
+    content.Add("Entry.prefab", R"({"rect": {"sizeDelta": [100, 40]}, "components":
+        {"DynamicLoadObject": {}, "OvButton": {}}})");
+    content.Start();
+    Show(R"({"name": "Menu"})");
+    for (const int count : {-1, INT_MIN}) {
+        EXPECT_ERROR(CountedMenu(At("Menu"), count), ArgumentError, Format("{0} entries", count));
+    }
+    EXPECT_EQ(At("Menu").childCount(), 0);
+    EXPECT_EQ(CountedMenu(At("Menu"), 0).buttons().size(), 0u);
 }
 
 TEST(SmallWidgets, AMaskGivesWayToAButtonThatAsksForAVibration) {

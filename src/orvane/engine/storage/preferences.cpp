@@ -7,9 +7,9 @@
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/base/text/utf8.h"
 #include "orvane/engine/host/application.h"
-#include "orvane/engine/host/clock.h"
 #include "orvane/engine/host/engine.h"
 #include "orvane/engine/host/log.h"
+#include "orvane/engine/storage/retried_write.h"
 
 namespace Orvane::Preferences {
 namespace {
@@ -22,10 +22,8 @@ struct Store {
             Files::Commit(path, path + ".damaged");
             Log::Error(Format("{0} is set aside as damaged: {1}", path, error.what()));
         }
-        // A phone ends an app without a word, so a write that failed, as on a full disk, is tried
-        // again a second later, and not only at the next change.
         Engine::AddSystem(FrameStage::End, "Preferences", [this] {
-            if (changedInFrame || (isUnsaved && Clock::realTime() - lastTry > 1)) TrySave();
+            if (changedInFrame || (isUnsaved && write.IsDue())) TrySave();
         });
         Engine::AddSystem(FrameStage::Shutdown, "Preferences", Save);
     }
@@ -34,27 +32,14 @@ struct Store {
 
     void TrySave() {
         changedInFrame = false;
-        lastTry = Clock::realTime();
-        try {
-            Save();
-            hasFailed = false;
-        } catch (const IoError& error) {
-            // Once until a write succeeds, so that a disk that stays full does not flood the log.
-            if (!std::exchange(hasFailed, true)) {
-                Log::Error(
-                    Format("The preferences are kept, but not saved until a later try "
-                           "succeeds: {0}",
-                           error.what()));
-            }
-        }
+        write.Try(Save);
     }
 
     std::string path = Application::host().persistentFolder + "/preferences.json";
     ValueMap values;
     bool isUnsaved = false;
     bool changedInFrame = false;
-    bool hasFailed = false;
-    double lastTry = 0;
+    RetriedWrite write{"The preferences are kept, but not saved until a later try succeeds"};
 };
 
 template <class T>

@@ -8,7 +8,6 @@
 #include "orvane/base/text/utf8.h"
 #include "orvane/content/config/save_config.h"
 #include "orvane/core/logging/log_util.h"
-#include "orvane/engine/host/clock.h"
 #include "orvane/engine/host/log.h"
 #include "orvane/engine/storage/preferences.h"
 
@@ -141,7 +140,7 @@ void TimeRefreshManager::OnTimeReset(const TimeRefresh& timeRefresh) {
 }
 
 void TimeRefreshManager::OnFrame() {
-    if (isUnsaved_ && Clock::realTime() - lastSaveTry_ > 1) SaveRecords();
+    if (saving_.IsDue()) SaveRecords();
     checked_ = times_;
     for (const auto& schedule : checked_) {
         if (std::ranges::count(times_, schedule) > 0)
@@ -151,19 +150,7 @@ void TimeRefreshManager::OnFrame() {
 }
 
 void TimeRefreshManager::SaveRecords() {
-    lastSaveTry_ = Clock::realTime();
-    try {
-        table_->Save(true);
-        isUnsaved_ = false;
-    } catch (const IoError& error) {
-        // Once until a write succeeds, so that a disk that stays full does not flood the log.
-        if (!std::exchange(isUnsaved_, true)) {
-            Log::Error(
-                Format("The refresh schedules go on, but their records are not saved until "
-                       "a later try succeeds: {0}",
-                       error.what()));
-        }
-    }
+    saving_.Try([this] { table_->Save(true); });
 }
 
 std::shared_ptr<PlayerTimeRefreshData> TimeRefreshManager::FindRecord(std::string_view key) const {

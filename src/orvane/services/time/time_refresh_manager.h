@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "orvane/core/managers/scene_singleton.h"
+#include "orvane/engine/storage/retried_write.h"
 #include "orvane/services/saves/table.h"
 #include "orvane/services/time/time_refresh.h"
 
@@ -63,8 +64,8 @@ private:
     void SaveRecords();
 
     std::shared_ptr<DataKit::Table<PlayerTimeRefreshData>> table_;
-    bool isUnsaved_ = false;
-    double lastSaveTry_ = 0;
+    RetriedWrite saving_{
+        "The refresh schedules go on, but their records are not saved until a later try succeeds"};
     std::vector<TimeRefresh::Ptr> times_;
     /// Those of the running pass; a member to spare an allocation per frame.
     std::vector<TimeRefresh::Ptr> checked_;

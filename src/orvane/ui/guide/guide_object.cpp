@@ -1,10 +1,13 @@
 #include "orvane/ui/guide/guide_object.h"
 
+#include "orvane/base/lifetime/immortal.h"
 #include "orvane/content/config/app_config.h"
 #include "orvane/content/config/save_config.h"
 #include "orvane/core/conversion/type_extender.h"
 #include "orvane/core/json/json_util.h"
 #include "orvane/core/types/type_util.h"
+#include "orvane/engine/host/engine.h"
+#include "orvane/engine/storage/retried_write.h"
 #include "orvane/ui/guide/button_click_guide.h"
 #include "orvane/ui/guide/guide_manager.h"
 #include "orvane/ui/guide/step_kinds.h"
@@ -65,6 +68,26 @@ std::shared_ptr<DataKit::Table<PlayerGuideData>> FinishedGuides() {
     auto* db = DataKit::DBManager::GetDB(Config::SaveConfig::Save_PlayerGuideData);
     return db ? db->GetTable<PlayerGuideData>() : nullptr;
 }
+
+/// The write of the finished guides' records, which a full disk may fail: the guide ends all the
+/// same, and its record is kept to be written a second later.
+struct RecordsWrite {
+    RecordsWrite() {
+        Engine::AddSystem(FrameStage::End, "Guide records", [this] {
+            if (write.IsDue()) Try();
+        });
+    }
+
+    void Try() {
+        write.Try([] {
+            if (const auto table = FinishedGuides()) table->Save(true);
+        });
+    }
+
+    RetriedWrite write{
+        "The guide is finished, but its record is not saved until a later try "
+        "succeeds"};
+};
 
 }  // namespace
 
@@ -172,7 +195,7 @@ void GuideObject::Record() const {
     const auto row = std::make_shared<PlayerGuideData>();
     row->guideID = data.id;
     table->Insert(row);
-    table->Save(true);
+    Immortal<RecordsWrite>().Try();
 }
 
 void GuideObject::ClearAllListener() {

@@ -88,6 +88,7 @@ private:
     }
     void MakeTrigger();
     void StartStep(IGuideStep& step);
+    /// With flush. A write that fails, as on a full disk, is logged and tried again a second later.
     void Record() const;
 
     State state_ = State::Waiting;

@@ -17,13 +17,15 @@ Vector2 DirectionOf(DropMenuType type) {
 }  // namespace
 
 DropMenuBase::DropMenuBase(Transform& parent, DropMenuType menuType, float space,
-                           const std::string& itemGoName, std::size_t count) {
+                           const std::string& itemGoName, int count) {
+    // Signed, so that a count that went below 0 is told from one of billions of entries.
+    if (count < 0) throw ArgumentError(Format("A drop menu cannot have {0} entries", count));
     defaultButton_ = MakeEntry(parent, itemGoName, {});
     defaultButton_->AddOnClickListener({this, [this](const PointerEventData&) { ShowAll(); }});
 
     const auto size = defaultButton_->sceneObject().rectTransform().size();
     const auto step = DirectionOf(menuType) * (size + space);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         auto& entry = MakeEntry(parent, itemGoName, step * static_cast<float>(i + 1));
         entry.AddOnClickListener({this, [this, i](const PointerEventData&) { Choose(i); }});
         buttons_.emplace_back(entry);

@@ -32,8 +32,10 @@ public:
     void Dispose();
 
 protected:
+    /// `count` entries besides the default one. A count below 0 raises an ArgumentError before
+    /// any entry is made.
     DropMenuBase(Transform& parent, DropMenuType menuType, float space,
-                 const std::string& itemGoName, std::size_t count);
+                 const std::string& itemGoName, int count);
 
     virtual void OnChosen(std::size_t index) = 0;
 
@@ -53,7 +55,8 @@ template <DescribedEnum T>
 class DropMenu : public DropMenuBase {
 public:
     DropMenu(Transform& parent, DropMenuType menuType, float space, const std::string& itemGoName)
-        : DropMenuBase(parent, menuType, space, itemGoName, EnumeratorsOf<T>().size()) {}
+        : DropMenuBase(parent, menuType, space, itemGoName,
+                       static_cast<int>(EnumeratorsOf<T>().size())) {}
 
     DropMenu& AddClickListener(const Action<T>& listener) {
         onClick_.Add(listener);
