@@ -105,5 +105,20 @@ TEST(Log, ASinkMayLogOrMakeOrDropSinksWhileItHearsALine) {
     }
 }
 
+// The listener that drops its own sink, the last that holds it, is still whole until it returns.
+TEST(Log, ASinkThatDropsItselfWhileItHearsALineFinishesItsCall) {
+    std::vector<std::string> heard;
+    std::optional<Log::Sink> sink;
+    sink.emplace([&sink, &heard, name = std::string("a sink that names itself at length")](
+                     LogLevel, std::string_view line) {
+        if (line != "go") return;
+        sink.reset();
+        heard.push_back(name);
+    });
+    Log::Info("go");
+    Log::Info("go");
+    EXPECT_EQ(heard, std::vector<std::string>{"a sink that names itself at length"});
+}
+
 }  // namespace
 }  // namespace Orvane::Testing

@@ -1,6 +1,7 @@
 // Runs under ThreadSanitizer.
 #include "orvane/sdk/http/html_helper.h"
 
+#include <latch>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -191,6 +192,32 @@ TEST_F(HtmlHelperTest, TheQueueTakesAWorkersActionsAndOutlivesOneThatRaises) {
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("broken action")));
     StepFrames();
     EXPECT_THAT(ran, ElementsAre(1, 2, 3));
+}
+
+// A worker that took the helper before the main thread destroyed it has its action refused, as
+// are those still queued then; a helper made later takes actions again.
+TEST_F(HtmlHelperTest, OnceTheQueueIsGoneAWorkersActionsAreDroppedAndSaidSo) {
+    std::vector<int> ran;
+    std::latch taken(1);
+    std::latch destroyed(1);
+    std::jthread worker([&] {
+        auto& queue = ThreadHelper::Instance();
+        queue.CallInMain([&] { ran.push_back(1); });
+        taken.count_down();
+        destroyed.wait();
+        queue.CallInMain([&] { ran.push_back(2); });
+    });
+    taken.wait();
+    DestroyImmediately(ThreadHelper::Instance());
+    StepFrames();  // The helper's memory goes at the end of the frame.
+    destroyed.count_down();
+    worker.join();
+
+    ThreadHelper::Instance().CallInMain([&] { ran.push_back(3); });
+    StepFrames();
+    EXPECT_THAT(ran, ElementsAre(3));
+    const auto dropped = HasSubstr("1 action(s) dropped");
+    EXPECT_THAT(log.warnings(), ElementsAre(dropped, dropped));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace {
 /// comes is appended, to hear the next line.
 struct Outputs {
     std::recursive_mutex mutex;
-    std::vector<const Sink::Listener*> listeners;
+    /// Shared, so that a listener that drops its own sink stays whole until its call returns.
+    std::vector<std::shared_ptr<const Sink::Listener>> listeners;
     /// How deep the thread that holds the lock is in writes.
     int writing = 0;
 };
@@ -36,7 +38,7 @@ void Write(LogLevel level, std::string_view line) {
     });
     const auto count = outputs.listeners.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (const auto* listener = outputs.listeners[i]) (*listener)(level, line);
+        if (const auto listener = outputs.listeners[i]) (*listener)(level, line);
     }
 }
 
@@ -44,19 +46,19 @@ void Escaped(std::string_view origin, const std::exception_ptr& error) {
     Error(Format("{0}: {1}", origin, MessageOf(error)));
 }
 
-Sink::Sink(Listener listener) : listener_(std::move(listener)) {
+Sink::Sink(Listener listener) : listener_(std::make_shared<const Listener>(std::move(listener))) {
     auto& outputs = Immortal<Outputs>();
     std::scoped_lock lock(outputs.mutex);
-    outputs.listeners.push_back(&listener_);
+    outputs.listeners.push_back(listener_);
 }
 
 Sink::~Sink() {
     auto& outputs = Immortal<Outputs>();
     std::scoped_lock lock(outputs.mutex);
     if (outputs.writing > 0) {
-        std::ranges::replace(outputs.listeners, &listener_, nullptr);
+        std::ranges::replace(outputs.listeners, listener_, nullptr);
     } else {
-        std::erase(outputs.listeners, &listener_);
+        std::erase(outputs.listeners, listener_);
     }
 }
 

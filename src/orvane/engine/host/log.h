@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,7 @@ public:
     Sink& operator=(const Sink&) = delete;
 
 private:
-    Listener listener_;
+    std::shared_ptr<const Listener> listener_;
 };
 
 }  // namespace Log

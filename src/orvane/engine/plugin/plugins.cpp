@@ -1,5 +1,7 @@
 #include "orvane/engine/plugin/plugins.h"
 
+#include <vector>
+
 #include "orvane/base/lifetime/immortal.h"
 #include "orvane/engine/host/log.h"
 #include "orvane/engine/plugin/plugin_receiver.h"
@@ -13,11 +15,17 @@ struct State {
 };
 
 void Deliver(const std::string& objectName, const std::string& method, const std::string& text) {
-    bool isHeard = false;
+    // A receiver may make or destroy receivers, itself among them: those there when the message
+    // came hear it, unless they are gone by their turn.
+    std::vector<Handle<PluginReceiver>> receivers;
     if (const auto* object = SceneObject::Find(objectName)) {
-        for (const auto* receiver : object->GetComponents<PluginReceiver>()) {
-            isHeard |= receiver->Receive(method, text);
+        for (auto* receiver : object->GetComponents<PluginReceiver>()) {
+            receivers.emplace_back(receiver);
         }
+    }
+    bool isHeard = false;
+    for (const auto& receiver : receivers) {
+        if (receiver) isHeard |= receiver->Receive(method, text);
     }
     if (!isHeard) throw MissingKeyError("Nothing receives it");
 }

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 #include "orvane/base/lifetime/immortal.h"
+#include "orvane/base/text/format.h"
 #include "orvane/engine/host/log.h"
 #include "orvane/engine/routines/main_thread.h"
 
@@ -13,11 +15,18 @@ using namespace Orvane;
 
 namespace {
 
+/// The queue outlives the helper, so that a worker still holding the helper after the main thread
+/// destroyed it is turned away rather than writing into freed memory.
 struct State {
-    /// Guards the queues.
+    /// Guards the queue, and the instance's coming and going.
     std::mutex mutex;
     std::atomic<ThreadHelper*> instance = nullptr;
+    std::vector<Action<>> waitForMain;
 };
+
+void Drop(std::size_t count) {
+    Log::Warning(Format("No ThreadHelper lives: {0} action(s) dropped", count));
+}
 
 }  // namespace
 
@@ -33,27 +42,45 @@ ThreadHelper& ThreadHelper::Instance() {
 
 void ThreadHelper::CallInMain(Action<> action) {
     if (!action) return;
-    std::scoped_lock lock(Immortal<State>().mutex);
-    waitForMain_.push_back(std::move(action));
+    auto& state = Immortal<State>();
+    bool isQueued = false;
+    {
+        std::scoped_lock lock(state.mutex);
+        if (state.instance) {
+            state.waitForMain.push_back(std::move(action));
+            isQueued = true;
+        }
+    }
+    if (!isQueued) Drop(1);  // Outside the lock: a sink may queue an action.
 }
 
 void ThreadHelper::OnCreated() {
-    auto& instance = Immortal<State>().instance;
-    if (!instance) instance = this;
+    auto& state = Immortal<State>();
+    std::scoped_lock lock(state.mutex);
+    if (!state.instance) state.instance = this;
 }
 
 void ThreadHelper::OnFrame() {
+    auto& state = Immortal<State>();
     std::vector<Action<>> due;
     {
-        std::scoped_lock lock(Immortal<State>().mutex);
-        due.swap(waitForMain_);
+        std::scoped_lock lock(state.mutex);
+        if (state.instance != this) return;
+        due.swap(state.waitForMain);
     }
     for (const auto& action : due) Log::Guarded("An action queued on the ThreadHelper", action);
 }
 
 void ThreadHelper::OnDestroyed() {
-    auto& instance = Immortal<State>().instance;
-    if (instance == this) instance = nullptr;
+    auto& state = Immortal<State>();
+    std::vector<Action<>> dropped;
+    {
+        std::scoped_lock lock(state.mutex);
+        if (state.instance != this) return;
+        state.instance = nullptr;
+        dropped.swap(state.waitForMain);
+    }
+    if (!dropped.empty()) Drop(dropped.size());
 }
 
 }  // namespace SDK

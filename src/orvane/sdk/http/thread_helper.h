@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "orvane/engine/scene/scene_object.h"
 
 namespace SDK {
@@ -13,8 +11,10 @@ public:
     /// thread can make one; another gets an InvalidOperationError then.
     static ThreadHelper& Instance();
 
-    /// Any thread. An action that raises is logged, and the others still run.
-    void CallInMain(Orvane::Action<> action);
+    /// Any thread, also through a reference taken before the helper was destroyed. An action that
+    /// raises is logged, and the others still run. While no helper lives, the action is dropped
+    /// with a warning, as are those still queued when it goes.
+    static void CallInMain(Orvane::Action<> action);
 
     /// Does nothing: `Instance().Create()` is a way to make the helper early.
     void Create() {}
@@ -23,9 +23,6 @@ protected:
     void OnCreated() override;
     void OnFrame() override;
     void OnDestroyed() override;
-
-private:
-    std::vector<Orvane::Action<>> waitForMain_;
 };
 
 }  // namespace SDK
